@@ -1,0 +1,2 @@
+-- The game's data: constants, level tables, texts and layouts.
+-- Filled in as the game's modules arrive.

@@ -1,0 +1,6 @@
+// Input, update and draw dispatch over the screens that are on. (Stubs until the dispatch work lands: every frame goes on.)
+#pragma once
+
+int a0_input();
+int a0_update();
+int a0_draw();

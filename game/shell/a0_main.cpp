@@ -1,0 +1,155 @@
+// Program entry and the game's start-up, shutdown and close-request callbacks.
+#include "game/shell/a0_main.h"
+
+#include <cstring>
+
+#include "engine/core/cur.h"
+#include "engine/core/input.h"
+#include "engine/core/log.h"
+#include "engine/core/main.h"
+#include "engine/media/snd.h"
+#include "game/screens/a13_start.h"
+#include "game/screens/a22_close_request.h"
+#include "game/shell/a0_actions.h"
+#include "game/shell/a0_dispatch.h"
+#include "game/shell/a0_gamedata.h"
+#include "game/shell/a0_options.h"
+#include "game/shell/a0_players.h"
+#include "game/shell/a0_screen_step.h"
+
+unsigned char a0_screen_loaded[A0_SCREEN_LOADED_FLAGS];
+
+namespace {
+
+const char* const kNotice = "a puzzle journey through the myths of ancient Greece";
+
+void FocusNothing() {}
+
+void SetText(int id, const char* text) {
+    MAIN_Param p;
+    MAIN_CopyText(p.text, sizeof p.text, text);
+    MAIN_SetParam(id, p);
+}
+void SetFlag(int id, bool flag) {
+    MAIN_Param p;
+    p.flag = flag;
+    MAIN_SetParam(id, p);
+}
+void SetValue(int id, int value) {
+    MAIN_Param p;
+    p.value = value;
+    MAIN_SetParam(id, p);
+}
+
+int FailOpen() {
+    MAIN_ExitCode = 0;
+    MAIN_QuitFlag = true;
+    return 0;
+}
+
+}  // namespace
+
+void a0_configure_engine() {
+    MAIN_Callbacks.open = A0_Open;
+    MAIN_Callbacks.shutdown = a0_shutdown;
+    MAIN_Callbacks.close_request = a0_close_request;
+    MAIN_Callbacks.input = a0_input;
+    MAIN_Callbacks.update = a0_update;
+    MAIN_Callbacks.draw = a0_draw;
+    MAIN_Callbacks.focus_lost = FocusNothing;
+    MAIN_Callbacks.focus_gained = FocusNothing;
+    MAIN_Callbacks.transition = a0_screen_step;
+
+    SetText(PARAM_APP_NAME, "Oltravia");
+    SetText(PARAM_TITLE, "Oltravia");
+    SetText(PARAM_NOTICE, kNotice);
+    SetFlag(PARAM_WINDOWED, false);
+    SetFlag(PARAM_RELEASE, true);
+    SetFlag(PARAM_LOG_FPS, false);
+    SetValue(PARAM_DOUBLE_PRESS_MS, 300);
+    SetValue(PARAM_FADE_OUT_MS, 1500);
+    SetValue(PARAM_FADE_IN_MS, 1500);
+    SetFlag(PARAM_MUSIC_RESTART, true);
+    SetFlag(PARAM_SOUND, true);
+    SetValue(PARAM_SYSTEM_CURSOR, 1);
+    SetFlag(PARAM_LOG_DATE, false);
+    SetValue(PARAM_ICON, 101);
+    SetFlag(PARAM_USE_PACK, false);
+    SetText(PARAM_PACK_FILE, "data.bee");
+    SetValue(PARAM_DIM_ALPHA, 128);
+    SetValue(PARAM_DIM_RED, 0);
+    SetValue(PARAM_DIM_GREEN, 0);
+    SetValue(PARAM_DIM_BLUE, 0);
+    SetValue(PARAM_WIN_APPEAR_SPEED, 4);
+    SetValue(PARAM_WIN_VANISH_SPEED, 4);
+}
+
+int WinMain(void* instance, void* prev_instance, char* command_line, int show_command) {
+    a0_configure_engine();
+    MAIN_Run(instance, prev_instance, command_line, show_command);
+    return 1;
+}
+
+int A0_Open() {
+    std::memset(a0_screen_loaded, 0, sizeof a0_screen_loaded);
+    a0_options.loading_progress = 0;
+
+    if (a0_run_game_data_file() != 1) return FailOpen();
+
+    a0_options.sound_volume = 50;
+    a0_options.music_volume = 50;
+    a0_options.mouse_sensitivity = 2.0f;
+    a0_options.game_mode = 0;
+    a0_options.is_cursor_system = MAIN_Params.system_cursor == 1;
+    INPUT_ShowSystemCursor(a0_options.is_cursor_system);
+
+    a0_load_options();
+    a0_init_players();
+    if (a0_load_game_data() != 1) return FailOpen();
+
+    CUR_SetMouseParam(a0_options.mouse_sensitivity);
+    CUR_SetNum("cursor_menu");
+    a0_create_actions();
+    SND_SetVolumeAll(0, a0_options.sound_volume);
+    SND_SetVolumeAll(1, a0_options.music_volume);
+    a13_open();
+
+    LOG_Message(LOG_INFO, "A0", "A0_Open", "done");
+    return 1;
+}
+
+int a0_shutdown(int exit_code) {
+    if (exit_code == 1) {
+        a0_save_options();
+        a0_save_player_list();
+        a0_save_profile();
+    }
+    return 1;
+}
+
+bool a0_close_request() {
+    if (!MAIN_ScreenIsOn(22)) {
+        a22_open();
+        return false;
+    }
+    a0_save_options();
+    a0_save_player_list();
+    a0_save_profile();
+    return true;
+}
+
+int a0_loading_step() {
+    int& p = a0_options.loading_progress;
+    if (p == 0) {
+        p = 5;
+    } else if (p >= 5 && p <= 95 && p % 5 == 0) {
+        if (p == 50) a0_load_sounds();
+        p += 5;
+        MAIN_Sleep(1);
+    } else if (p == 100) {
+        MAIN_ResetTimer();  // the loading time must not enter the next frame
+        p = 110;
+        MAIN_Sleep(1);
+    }
+    return 1;
+}

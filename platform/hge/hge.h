@@ -1,0 +1,116 @@
+// The game-engine interface the engine runs on: one object from hgeCreate
+// for the window, the frame loop, log, input events, timer, random numbers
+// and scenes. Our own layer over SDL2 and OpenGL 3.3 core; state ids carry
+// the numbers the engine passes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+
+constexpr int HGE_INTERFACE_VERSION = 0x160;
+
+enum HgeFuncState {
+    HGE_STATE_FRAME_FUNC = 1,
+    HGE_STATE_FOCUS_LOST_FUNC = 3,
+    HGE_STATE_FOCUS_GAIN_FUNC = 4,
+    HGE_STATE_EXIT_FUNC = 5,
+};
+
+enum HgeStringState {
+    HGE_STATE_ICON = 6,      // resource number as decimal text: icons/<n>.png of the game folder
+    HGE_STATE_TITLE = 7,
+    HGE_STATE_LOG_FILE = 16, // setting it starts a new, empty log file
+};
+
+enum HgeIntState {
+    HGE_STATE_SCREEN_WIDTH = 8,
+    HGE_STATE_SCREEN_HEIGHT = 9,
+    HGE_STATE_SCREEN_BPP = 10,
+    HGE_STATE_FPS = 23,  // frames per second to pace at; -1 = the display's vertical sync
+};
+
+enum HgeBoolState {
+    HGE_STATE_WINDOWED = 11,
+    HGE_STATE_USE_SOUND = 18,
+    HGE_STATE_HIDE_MOUSE = 25,
+};
+
+enum HgeHandleState {
+    HGE_STATE_HWND = 26,
+};
+
+enum HgeEventType {
+    HGE_EVENT_KEY_DOWN = 1,
+    HGE_EVENT_KEY_UP = 2,
+    HGE_EVENT_BUTTON_DOWN = 3,
+    HGE_EVENT_BUTTON_UP = 4,
+    HGE_EVENT_WHEEL = 6,
+};
+
+// Mouse buttons travel as virtual-key codes.
+enum HgeButton { HGE_BUTTON_LEFT = 1, HGE_BUTTON_RIGHT = 2, HGE_BUTTON_MIDDLE = 4 };
+
+struct HgeInputEvent {
+    int type = 0;   // HgeEventType
+    int key = 0;    // Windows virtual-key code, or HgeButton
+    int wheel = 0;  // signed whole wheel steps
+    float x = 0;    // pointer position in game pixels when the event happened
+    float y = 0;
+};
+
+using HgeCallback = bool (*)();
+
+class HGE {
+public:
+    HGE();
+    ~HGE();
+    HGE(const HGE&) = delete;
+    HGE& operator=(const HGE&) = delete;
+
+    void System_SetState(HgeFuncState state, HgeCallback fn);
+    void System_SetState(HgeStringState state, const char* value);
+    void System_SetState(HgeIntState state, int value);
+    void System_SetState(HgeBoolState state, bool value);
+    int System_GetState(HgeIntState state) const;
+    bool System_GetState(HgeBoolState state) const;
+    void* System_GetState(HgeHandleState state) const;  // the SDL_Window*
+
+    bool System_Initiate();
+    const char* System_GetErrorMessage() const;
+    // Runs the frame loop until the frame function returns true or the exit
+    // function lets the window close. False when the system was not initiated.
+    bool System_Start();
+    void System_Shutdown();
+    // Appends one line, as plain text (never a format), to the log file.
+    void System_Log(const char* text);
+    void Release();
+
+    // Resource packs are not supported: attaching fails cleanly.
+    bool Resource_AttachPack(const char* file, const char* password);
+    void Resource_RemovePack(const char* file);
+    // Reads a whole file into memory; nullptr when it cannot be read.
+    void* Resource_Load(const char* file, std::uint32_t* size);
+    void Resource_Free(void* data);
+
+    float Timer_GetDelta() const;  // seconds of the current frame, clamped like the engine's clock
+
+    void Random_Seed(int seed);
+    float Random_Float(float min, float max);
+    int Random_Int(int min, int max);
+
+    bool Input_GetEvent(HgeInputEvent* event);
+    void Input_GetMousePos(float* x, float* y) const;  // game pixels
+    void Input_SetMousePos(float x, float y);
+
+    bool Gfx_BeginScene(int target = 0);
+    void Gfx_EndScene();
+
+    struct Impl;
+    Impl& impl() { return *impl_; }
+
+private:
+    std::unique_ptr<Impl> impl_;
+};
+
+// The one interface object; nullptr for any other interface version.
+HGE* hgeCreate(int version);

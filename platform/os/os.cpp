@@ -1,0 +1,212 @@
+// Operating-system services over POSIX and SDL (see os.h).
+#include "platform/os/os.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <atomic>
+#include <cerrno>
+#include <chrono>
+#include <cstdlib>
+#include <cstring>
+#include <fstream>
+#include <random>
+#include <thread>
+
+namespace os {
+
+std::string NativePath(const std::string& path) {
+    std::string out = path;
+    for (char& c : out)
+        if (c == '\\') c = '/';
+    return out;
+}
+
+std::FILE* FileOpen(const std::string& path, const char* mode) {
+    return std::fopen(NativePath(path).c_str(), mode);
+}
+
+bool MakeDir(const std::string& path) {
+    return ::mkdir(NativePath(path).c_str(), 0755) == 0;
+}
+
+bool IsDir(const std::string& path) {
+    struct stat st {};
+    return ::stat(NativePath(path).c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
+
+bool FileExists(const std::string& path) {
+    struct stat st {};
+    return ::stat(NativePath(path).c_str(), &st) == 0;
+}
+
+bool RemoveFile(const std::string& path) {
+    return ::unlink(NativePath(path).c_str()) == 0;
+}
+
+bool RenameFile(const std::string& from, const std::string& to) {
+    return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
+}
+
+std::string CurrentDir() {
+    char buf[4096];
+    if (!::getcwd(buf, sizeof buf)) return std::string();
+    return buf;
+}
+
+bool ProbeWritable(const std::string& folder, int settle_ms) {
+    static std::atomic<unsigned> counter{0};
+    std::random_device rd;
+    const std::string base = NativePath(folder) + "/.probe-" + std::to_string(::getpid()) + "-";
+    for (int attempt = 0; attempt < 8; ++attempt) {
+        const std::string name = base + std::to_string(counter++) + "-" + std::to_string(rd());
+        const int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0600);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;  // someone else's file: never touch it
+            return false;
+        }
+        ::close(fd);
+        SleepMs(settle_ms);
+        ::unlink(name.c_str());
+        return true;
+    }
+    return false;
+}
+
+namespace {
+
+std::string EnvOr(const char* name, const std::string& fallback) {
+    const char* v = std::getenv(name);
+    return (v && *v) ? std::string(v) : fallback;
+}
+
+std::string Home() { return EnvOr("HOME", std::string()); }
+
+// Creates every missing folder of an absolute path; true when it ends as a folder.
+bool EnsureDir(const std::string& path) {
+    if (path.empty()) return false;
+    std::string p = NativePath(path);
+    for (std::size_t i = 1; i <= p.size(); ++i) {
+        if (i == p.size() || p[i] == '/') {
+            const std::string part = p.substr(0, i);
+            if (!IsDir(part)) ::mkdir(part.c_str(), 0755);
+        }
+    }
+    return IsDir(p);
+}
+
+// XDG_DOCUMENTS_DIR as the desktop's user-dirs.dirs names it, e.g.
+// XDG_DOCUMENTS_DIR="$HOME/Dokumente".
+std::string UserDirsDocuments() {
+    const std::string config = EnvOr("XDG_CONFIG_HOME", Home().empty() ? "" : Home() + "/.config");
+    if (config.empty()) return std::string();
+    std::ifstream in(config + "/user-dirs.dirs");
+    std::string line;
+    const std::string key = "XDG_DOCUMENTS_DIR=";
+    while (std::getline(in, line)) {
+        if (line.compare(0, key.size(), key) != 0) continue;
+        std::string v = line.substr(key.size());
+        if (v.size() >= 2 && v.front() == '"' && v.back() == '"') v = v.substr(1, v.size() - 2);
+        if (v.compare(0, 5, "$HOME") == 0) v = Home() + v.substr(5);
+        if (!v.empty() && v[0] == '/') return v;
+    }
+    return std::string();
+}
+
+}  // namespace
+
+std::string DocumentsFolder() {
+    std::string dir = EnvOr("XDG_DOCUMENTS_DIR", std::string());
+    if (dir.empty()) dir = UserDirsDocuments();
+    if (dir.empty() && !Home().empty()) dir = Home() + "/Documents";
+    return EnsureDir(dir) ? dir : std::string();
+}
+
+std::string AppDataFolder() {
+    std::string dir = EnvOr("XDG_DATA_HOME", Home().empty() ? "" : Home() + "/.local/share");
+    return EnsureDir(dir) ? dir : std::string();
+}
+
+InstanceLock::~InstanceLock() { Release(); }
+
+bool InstanceLock::Acquire(const std::string& app_name) {
+    Release();
+    std::string dir = EnvOr("XDG_RUNTIME_DIR", "/tmp");
+    if (!IsDir(dir)) dir = "/tmp";
+    std::string name = app_name;
+    for (char& c : name)
+        if (c == '/' || c == '\\') c = '_';
+    const std::string path = dir + "/" + name + ".lock";
+    const int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (fd < 0) return true;  // no place for a lock: do not keep the user out
+    if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        ::close(fd);
+        return false;
+    }
+    fd_ = fd;
+    return true;
+}
+
+void InstanceLock::Release() {
+    if (fd_ >= 0) {
+        ::flock(fd_, LOCK_UN);
+        ::close(fd_);
+        fd_ = -1;
+    }
+}
+
+std::tm LocalTime() {
+    std::time_t t = std::time(nullptr);
+    std::tm out {};
+    ::localtime_r(&t, &out);
+    return out;
+}
+
+void SleepMs(int ms) {
+    if (ms > 0) std::this_thread::sleep_for(std::chrono::milliseconds(ms));
+}
+
+namespace {
+bool g_fixed_clock = false;
+std::uint32_t g_fixed_now = 0;
+const auto g_clock_start = std::chrono::steady_clock::now();
+}  // namespace
+
+std::uint32_t TimeGetTime() {
+    // A driven game runs on the fixed clock from its first reading on, so
+    // that every frame time it sees is the drive's.
+    static const bool driven = [] {
+        const char* d = std::getenv("OLTRAVIA_DRIVE");
+        if (d && *d) g_fixed_clock = true;
+        return true;
+    }();
+    (void)driven;
+    if (g_fixed_clock) return g_fixed_now;
+    const auto d = std::chrono::steady_clock::now() - g_clock_start;
+    return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
+}
+
+void UseFixedClock(bool on) {
+    if (on && !g_fixed_clock) g_fixed_now = TimeGetTime();
+    g_fixed_clock = on;
+}
+
+void AdvanceFixedClock(std::uint32_t ms) { g_fixed_now += ms; }
+
+bool InteractiveDisplay() {
+    if (std::getenv("OLTRAVIA_DRIVE")) return false;
+    const std::string driver = EnvOr("SDL_VIDEODRIVER", std::string());
+    if (driver == "offscreen" || driver == "dummy") return false;
+    return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
+}
+
+void MessageBox(const std::string& text, const std::string& caption) {
+    std::fprintf(stderr, "%s%s%s\n", caption.c_str(), caption.empty() ? "" : ": ", text.c_str());
+    if (InteractiveDisplay())
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
+}
+
+}  // namespace os

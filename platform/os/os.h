@@ -1,0 +1,73 @@
+// Operating-system services the engine needs, over POSIX and SDL:
+// single-instance lock, user folders, file calls through one path helper,
+// local time, sleep, the millisecond clock and message boxes.
+#pragma once
+
+#include <cstdint>
+#include <cstdio>
+#include <ctime>
+#include <memory>
+#include <string>
+
+namespace os {
+
+// The Parts and the data write paths with backslashes; every file call
+// goes through this one helper, which turns them into '/'.
+std::string NativePath(const std::string& path);
+
+// fopen through the path helper.
+std::FILE* FileOpen(const std::string& path, const char* mode);
+// Creates one folder; true only when this call created it (an existing
+// folder is not "created", as the callers rely on).
+bool MakeDir(const std::string& path);
+bool IsDir(const std::string& path);
+bool FileExists(const std::string& path);
+bool RemoveFile(const std::string& path);
+bool RenameFile(const std::string& from, const std::string& to);
+std::string CurrentDir();  // empty when it cannot be read
+
+// Creates a file under `folder` with a fresh name, opened exclusively, so
+// that no file of the user's is touched; closes it, waits `settle_ms`, and
+// deletes exactly that file. True when the folder can be written.
+bool ProbeWritable(const std::string& folder, int settle_ms);
+
+// The user's documents folder and application-data folder, created when
+// missing; empty when there is none (XDG settings, $HOME fallback).
+std::string DocumentsFolder();
+std::string AppDataFolder();
+
+// A lock held for the life of the process (or until released), named by
+// the application, in $XDG_RUNTIME_DIR or /tmp. The kernel drops it when
+// the process dies.
+class InstanceLock {
+public:
+    InstanceLock() = default;
+    InstanceLock(const InstanceLock&) = delete;
+    InstanceLock& operator=(const InstanceLock&) = delete;
+    ~InstanceLock();
+    // False when another holder has it ("already exists").
+    bool Acquire(const std::string& app_name);
+    void Release();
+    bool Held() const { return fd_ >= 0; }
+
+private:
+    int fd_ = -1;
+};
+
+std::tm LocalTime();
+void SleepMs(int ms);
+
+// The system millisecond counter (wraps like a 32-bit counter). The test
+// drive replaces it by a fixed clock that advances one step per frame.
+std::uint32_t TimeGetTime();
+void UseFixedClock(bool on);
+void AdvanceFixedClock(std::uint32_t ms);
+
+// Shows a message box when a real display is in use and nothing drives the
+// game; always writes the text to stderr, so it never blocks in tests.
+void MessageBox(const std::string& text, const std::string& caption);
+
+// True when a person can see windows: a display, and no test drive.
+bool InteractiveDisplay();
+
+}  // namespace os
