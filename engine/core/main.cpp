@@ -183,9 +183,15 @@ bool MAIN_Frame() {
     LOG_AdvanceClock();
 
     MAIN_Hge->Gfx_BeginScene(0);
-    if (MAIN_Callbacks.input() != 1 || MAIN_QuitFlag) return true;
-    if (MAIN_Callbacks.update() != 1 || MAIN_QuitFlag) return true;
-    if (MAIN_Callbacks.draw() != 1 || MAIN_QuitFlag) return true;
+    // A frame step that fails ends the game without saving; a quit keeps the exit code the game set.
+    int (*const steps[])() = {MAIN_Callbacks.input, MAIN_Callbacks.update, MAIN_Callbacks.draw};
+    for (auto step : steps) {
+        if (step() != 1) {
+            MAIN_ExitCode = 0;
+            return true;
+        }
+        if (MAIN_QuitFlag) return true;
+    }
 
     SCRCONV_Render();
     VID_UpdateMemStats();
