@@ -48,11 +48,12 @@ int ButtonCode(const std::string& s) {
 }  // namespace
 
 int KeyCode(const std::string& name) {
-    int v = 0;
-    if (ToInt(name, &v)) return (v > 0 && v < 256) ? v : -1;
     std::string up;
     for (char c : name) up += static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    // One letter or digit names its key; longer numbers are codes.
     if (up.size() == 1 && ((up[0] >= 'A' && up[0] <= 'Z') || (up[0] >= '0' && up[0] <= '9'))) return up[0];
+    int v = 0;
+    if (ToInt(name, &v)) return (v > 0 && v < 256) ? v : -1;
     if (up.size() >= 2 && up[0] == 'F' && ToInt(up.substr(1), &v) && v >= 1 && v <= 24) return 0x70 + v - 1;
     if (up.size() == 7 && up.compare(0, 6, "NUMPAD") == 0 && std::isdigit(static_cast<unsigned char>(up[6])))
         return 0x60 + (up[6] - '0');

@@ -9,7 +9,8 @@
 //   press B           button B down (left, right, middle)
 //   release B         button B up
 //   click X Y         move, press left, one frame, release left
-//   key down K        key K down (a virtual-key code like 0x1B or a name: ESCAPE, F2, A)
+//   key down K        key K down: a virtual-key code of two or more digits (0x1B, 27) or a
+//                     name (ESCAPE, F2, A, 7: one letter or digit is that key)
 //   key up K          key K up
 //   tap K             key down, one frame, key up
 //   wheel N           N wheel steps (negative: towards the player)
@@ -50,7 +51,8 @@ struct Actions {
 // Reads a script; on a line it cannot read, `error` names the file and line.
 bool Parse(const std::string& text, const std::string& file_name, std::vector<Command>* out, std::string* error);
 
-// A virtual-key code from a number (0x1B, 27) or a key name; -1 when unknown.
+// A virtual-key code from a number (0x1B, 27) or a key name (one letter or
+// digit is that key); -1 when unknown.
 int KeyCode(const std::string& name);
 
 class Drive {

@@ -45,7 +45,7 @@ void MakeDirs(const std::string& path) { fs::create_directories(path); }
 ScopedCwd::ScopedCwd(const std::string& dir) : old_(fs::current_path().string()) { fs::current_path(dir); }
 ScopedCwd::~ScopedCwd() { fs::current_path(old_); }
 
-ScopedEnv::ScopedEnv(std::vector<std::pair<std::string, const char*>> vars) {
+ScopedEnv::ScopedEnv(std::initializer_list<std::pair<std::string, const char*>> vars) {
     for (auto& [name, value] : vars) {
         const char* old = std::getenv(name.c_str());
         saved_.push_back({name, {old != nullptr, old ? old : ""}});

@@ -2,6 +2,7 @@
 // file reading and writing, and a scoped change of folder and environment.
 #pragma once
 
+#include <initializer_list>
 #include <string>
 #include <utility>
 #include <vector>
@@ -40,8 +41,10 @@ private:
 // Sets (or, with nullptr, removes) environment variables for the life of the object.
 class ScopedEnv {
 public:
-    ScopedEnv(std::vector<std::pair<std::string, const char*>> vars);
+    ScopedEnv(std::initializer_list<std::pair<std::string, const char*>> vars);
     ~ScopedEnv();
+    ScopedEnv(const ScopedEnv&) = delete;
+    ScopedEnv& operator=(const ScopedEnv&) = delete;
 
 private:
     std::vector<std::pair<std::string, std::pair<bool, std::string>>> saved_;

@@ -1,0 +1,66 @@
+// Operating-system services: the path helper, folder and file calls, the
+// write probe and the single-instance lock.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/os/os.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+TEST(OsPaths, BackslashesBecomeSeparators) {
+    EXPECT_EQ(os::NativePath("data\\config\\levels\\level_1.lua"), "data/config/levels/level_1.lua");
+    TempDir tmp;
+    ASSERT_TRUE(os::MakeDir(tmp.path() + "\\sub"));
+    EXPECT_TRUE(std::filesystem::is_directory(tmp / "sub"));
+    EXPECT_FALSE(os::MakeDir(tmp / "sub"));  // it exists already: not created by this call
+    std::FILE* f = os::FileOpen(tmp.path() + "\\sub\\a.txt", "wb");
+    ASSERT_NE(f, nullptr);
+    std::fputs("x", f);
+    std::fclose(f);
+    EXPECT_EQ(ReadFile(tmp / "sub/a.txt"), "x");
+}
+
+TEST(OsProbe, WritesOnlyItsOwnFile) {
+    TempDir tmp;
+    WriteFile(tmp / "1.dat", "user data");
+    EXPECT_TRUE(os::ProbeWritable(tmp.path(), 0));
+    EXPECT_EQ(ReadFile(tmp / "1.dat"), "user data");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), {}), 1);
+    EXPECT_FALSE(os::ProbeWritable(tmp / "missing", 0));
+}
+
+TEST(OsInstanceLock, SecondHolderIsRefusedUntilReleased) {
+    TempDir runtime;
+    testsupport::ScopedEnv env{{"XDG_RUNTIME_DIR", runtime.path().c_str()}};
+    const std::string name = testsupport::UniqueAppName("lock");
+    os::InstanceLock first, second;
+    ASSERT_TRUE(first.Acquire(name));
+    EXPECT_FALSE(second.Acquire(name));
+    EXPECT_TRUE(second.Acquire(name + "-other"));
+    first.Release();
+    EXPECT_TRUE(first.Acquire(name));
+}
+
+TEST(OsClock, FixedClockMovesOnlyWhenAdvanced) {
+    os::UseFixedClock(true);
+    const std::uint32_t t0 = os::TimeGetTime();
+    os::SleepMs(5);
+    EXPECT_EQ(os::TimeGetTime(), t0);
+    os::AdvanceFixedClock(16);
+    EXPECT_EQ(os::TimeGetTime(), t0 + 16);
+    os::UseFixedClock(false);
+}
+
+TEST(OsMessageBox, NeverBlocksWithoutADisplay) {
+    testsupport::ScopedEnv env{{"SDL_VIDEODRIVER", "offscreen"}};
+    EXPECT_FALSE(os::InteractiveDisplay());
+    os::MessageBox("a message nobody clicks away", "Error");  // returns at once
+}
+
+}  // namespace
