@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <filesystem>
+#include <regex>
 
 #include "engine/core/main.h"
 #include "platform/os/os.h"
@@ -146,6 +148,17 @@ TEST_F(EngineRun, SecondCopyEndsAtOnce) {
     EXPECT_EQ(calls.open, 0);
     EXPECT_EQ(calls.shutdown, 0);
     EXPECT_FALSE(testsupport::Exists(game / (app + ".log")));
+}
+
+TEST_F(EngineRun, DatedLogFileName) {
+    MAIN_Params.log_date = true;
+    calls.open_result = 0;
+    Run();
+    const std::regex dated(app + "_\\d{4}-\\d{2}-\\d{2}_\\d{2}-\\d{2}-\\d{2}\\.log");
+    int found = 0;
+    for (auto& e : std::filesystem::directory_iterator(game.path()))
+        found += std::regex_match(e.path().filename().string(), dated);
+    EXPECT_EQ(found, 1);
 }
 
 struct ScreenCase {
