@@ -109,8 +109,10 @@ int NextKeyProtected(lua_State* L) {
     if (lua_next(L, -2) == 0) return 0;  // end of the table
     k->found = true;
     lua_pop(L, 1);  // the value
-    const int t = lua_type(L, -1);
-    if (t == LUA_TSTRING || t == LUA_TNUMBER) {
+    // Only a text key can travel as text: the next step would look a number
+    // up by its text, which finds nothing or a text key of the same spelling,
+    // and the latter sends the walk round forever.
+    if (lua_type(L, -1) == LUA_TSTRING) {
         std::size_t len = 0;
         const char* s = lua_tolstring(L, -1, &len);
         k->key.assign(s, len);
@@ -129,7 +131,7 @@ void NextKey(char* buffer, std::size_t size, const char* file, const char* table
     const int top = lua_gettop(INI_LuaState);
     const int rc = lua_cpcall(INI_LuaState, NextKeyProtected, &step);
     lua_settop(INI_LuaState, top);
-    // A key that cannot travel as text (a boolean, a table) ends the walk too.
+    // A key that is not a text (a number, a boolean, a table) ends the walk too.
     if (rc != 0 || !step.found || !step.is_text_key) {
         g_failed = true;
         return;
