@@ -9,6 +9,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
+#include "tests/engine/log_capture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -30,14 +31,9 @@ protected:
         INI_SaveBuffer[0] = '\0';
         MakeDirs(user);
         UseUserDir(user);
-        MAIN_Hge = hgeCreate(HGE_INTERFACE_VERSION);
-        ASSERT_NE(MAIN_Hge, nullptr);
-        MAIN_Hge->System_SetState(HGE_STATE_LOG_FILE, log.c_str());
     }
     void TearDown() override {
         INI_Close();
-        MAIN_Hge->Release();
-        MAIN_Hge = nullptr;
         INI_SaveLength = 0;
         INI_SaveBuffer[0] = '\0';
         MAIN_ResetParams();
@@ -60,6 +56,7 @@ protected:
     TempDir tmp;
     std::string user = tmp / "userdata";
     std::string log = tmp / "test.log";
+    testsupport::LogCapture capture{log};
 };
 
 TEST_F(IniSave, LinesAreStoredWithLineFeeds) {

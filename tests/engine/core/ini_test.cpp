@@ -13,6 +13,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
+#include "tests/engine/log_capture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -53,14 +54,9 @@ protected:
         LOG_ResetClock();
         MakeDirs(user);
         MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, user.c_str());
-        MAIN_Hge = hgeCreate(HGE_INTERFACE_VERSION);
-        ASSERT_NE(MAIN_Hge, nullptr);
-        MAIN_Hge->System_SetState(HGE_STATE_LOG_FILE, log.c_str());
     }
     void TearDown() override {
         INI_Close();
-        MAIN_Hge->Release();
-        MAIN_Hge = nullptr;
         MAIN_ResetParams();
     }
 
@@ -86,6 +82,7 @@ protected:
     TempDir home;
     std::string user = home / "userdata";
     std::string log = home / "test.log";
+    testsupport::LogCapture capture{log};
 };
 
 // ---- Start-up ----

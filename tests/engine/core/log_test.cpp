@@ -3,12 +3,14 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/core/log.h"
 #include "engine/core/main.h"
+#include "tests/engine/log_capture.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -26,15 +28,12 @@ std::vector<std::string> SplitLines(const std::string& text) {
 class Log : public ::testing::Test {
 protected:
     void SetUp() override {
-        MAIN_Hge = hgeCreate(HGE_INTERFACE_VERSION);
-        ASSERT_NE(MAIN_Hge, nullptr);
-        MAIN_Hge->System_SetState(HGE_STATE_LOG_FILE, path.c_str());
+        capture = std::make_unique<testsupport::LogCapture>(path);
         LOG_ResetClock();
         MAIN_FrameDelta = 0;
     }
     void TearDown() override {
-        if (MAIN_Hge) MAIN_Hge->Release();
-        MAIN_Hge = nullptr;
+        capture.reset();
         LOG_ResetClock();
         MAIN_FrameDelta = 0;
     }
@@ -43,6 +42,7 @@ protected:
 
     TempDir tmp;
     std::string path = tmp / "test.log";
+    std::unique_ptr<testsupport::LogCapture> capture;
 };
 
 TEST_F(Log, TimeStampFields) {
@@ -147,8 +147,7 @@ TEST_F(Log, LongTextIsCut) {
 }
 
 TEST_F(Log, NothingHappensWithoutTheInterface) {
-    MAIN_Hge->Release();
-    MAIN_Hge = nullptr;
+    capture.reset();
     LOG_Message(LOG_ERROR, "Q_MAIN", "Q_Open", "early %i", 1);
     LOG_Print("early");
     LOG_PrintRaw("early");
