@@ -165,7 +165,8 @@ bool Q_Open(void* instance) {
     SND_Init();
     FNT_Init();
     MAIN_ScreenInit();
-    GUI_Init();
+    // Broken named values would leave every screen without its constants and texts.
+    if (GUI_Init() != 1) return FailAfterStart();
     SCRCONV_Init();
     WIN_Init();
 

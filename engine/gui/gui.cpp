@@ -1,6 +1,10 @@
-// GUI set-up and the per-frame ageing of named-value lookups. (Hooks only so far.)
+// GUI set-up (see gui.h). The widget tables join here as the widgets arrive.
 #include "engine/gui/gui.h"
 
-int GUI_Init() { return 1; }
-void GUI_Update() {}
+#include "engine/media/gui_static.h"
+
+int GUI_Init() { return GUI_STATIC_Init(); }
+
+void GUI_Update() { GUI_STATIC_Update(); }
+
 void GUI_Free() {}

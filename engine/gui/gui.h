@@ -1,4 +1,5 @@
-// GUI set-up and the per-frame ageing of named-value lookups. (Hooks only so far.)
+// GUI set-up: the widget kinds' tables (with the widgets' own work), then
+// the named static values; the per-frame ageing of named-value lookups.
 #pragma once
 
 int GUI_Init();

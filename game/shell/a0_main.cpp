@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "engine/core/cur.h"
+#include "engine/core/kvle_lua.h"
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
@@ -45,6 +46,15 @@ int FailOpen() {
     MAIN_ExitCode = 0;
     MAIN_QuitFlag = true;
     return 0;
+}
+
+// A broken data file says what broke.
+int FailOpen(const KVLE_LuaError& e) {
+    if (e.Detail().empty())
+        LOG_Message(LOG_ERROR, "A0", "A0_Open", "%s", e.Message().c_str());
+    else
+        LOG_Message(LOG_ERROR, "A0", "A0_Open", "%s (%s)", e.Message().c_str(), e.Detail().c_str());
+    return FailOpen();
 }
 
 }  // namespace
@@ -94,7 +104,11 @@ int A0_Open() {
     std::memset(a0_screen_loaded, 0, sizeof a0_screen_loaded);
     a0_options.loading_progress = 0;
 
-    if (a0_run_game_data_file() != 1) return FailOpen();
+    try {
+        a0_run_game_data_file();
+    } catch (const KVLE_LuaError& e) {
+        return FailOpen(e);
+    }
 
     a0_options.sound_volume = 50;
     a0_options.music_volume = 50;
@@ -105,7 +119,11 @@ int A0_Open() {
 
     a0_load_options();
     a0_init_players();
-    if (a0_load_game_data() != 1) return FailOpen();
+    try {
+        if (a0_load_game_data() != 1) return FailOpen();
+    } catch (const KVLE_LuaError& e) {
+        return FailOpen(e);
+    }
 
     CUR_SetMouseParam(a0_options.mouse_sensitivity);
     CUR_SetNum("cursor_menu");

@@ -6,7 +6,9 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
+#include <filesystem>
 #include <cstdlib>
 #include <cstring>
 #include <thread>
@@ -23,7 +25,9 @@ using testsupport::WriteFile;
 // One run of the game with its own home, runtime folder and drive script.
 class Game {
 public:
-    explicit Game(const TempDir& home) : home_(home.path()) {}
+    // The game runs in `folder` (the game folder of the build by default).
+    explicit Game(const TempDir& home, std::string folder = OLTRAVIA_GAME_DIR)
+        : home_(home.path()), folder_(std::move(folder)) {}
 
     pid_t Start(const std::string& script) {
         const std::string drive = home_ + "/drive-" + std::to_string(++runs_) + ".txt";
@@ -42,13 +46,13 @@ public:
             if (const char* v = std::getenv(keep)) env.push_back(std::string(keep) + "=" + v);
         const pid_t pid = ::fork();
         if (pid == 0) {
-            if (::chdir(OLTRAVIA_GAME_DIR) != 0) ::_exit(97);
+            if (::chdir(folder_.c_str()) != 0) ::_exit(97);
             std::vector<char*> envp;
             for (auto& e : env) envp.push_back(e.data());
             envp.push_back(nullptr);
-            char prog[] = "./oltravia";
-            char* argv[] = {prog, nullptr};
-            ::execve(prog, argv, envp.data());
+            std::string prog = OLTRAVIA_GAME_DIR "/oltravia";
+            char* argv[] = {prog.data(), nullptr};
+            ::execve(prog.c_str(), argv, envp.data());
             ::_exit(98);
         }
         return pid;
@@ -74,6 +78,7 @@ public:
 
 private:
     std::string home_;
+    std::string folder_;
     int runs_ = 0;
 };
 
@@ -141,6 +146,23 @@ TEST(GameStart, SecondCopyEndsAtOnceAndTheFirstRunsOn) {
     ::kill(first, SIGTERM);  // as a desktop asks a program to quit: a close request
     EXPECT_EQ(Game::Wait(first), 0);
     EXPECT_EQ(ReadFile(game.UserDir() + "/screen.lua"), kScreenLua);
+}
+
+TEST(GameStart, BrokenGameDataStopsTheStartAndSaysWhy) {
+    TempDir home, folder;
+    WriteFile(folder / "q_engine_data.lua", ReadFile(OLTRAVIA_GAME_DIR "/q_engine_data.lua"));
+    WriteFile(folder / "q_gamedata.lua", ReadFile(OLTRAVIA_GAME_DIR "/q_gamedata.lua") + "\nbroken = {\n");
+    Game game(home, folder.path());
+    EXPECT_EQ(game.Run("wait 100\nclose\n"), 0);
+    const std::string log = game.Log();
+    EXPECT_NE(log.find("[ ERROR :( ] A0.A0_Open: error dofile: q_gamedata.lua (q_gamedata.lua:"), std::string::npos)
+        << log;
+    EXPECT_EQ(log.find("A0_Open: done"), std::string::npos);
+    // Nothing of the player's is written; only the log and the screen mode are there.
+    std::vector<std::string> files;
+    for (auto& e : std::filesystem::directory_iterator(game.UserDir())) files.push_back(e.path().filename());
+    std::sort(files.begin(), files.end());
+    EXPECT_EQ(files, (std::vector<std::string>{"Oltravia.log", "screen.lua"}));
 }
 
 TEST(GameStart, UnreadableDriveLineStopsTheProgram) {

@@ -141,6 +141,14 @@ TEST_F(EngineRun, MissingEngineDataLeavesTheUsersScreenFileAlone) {
     EXPECT_NE(Log().find("[ ERROR :( ] LUA_INI.INI_Init: can't dofile q_engine_data.lua"), std::string::npos);
 }
 
+TEST_F(EngineRun, BrokenNamedValuesStopTheStart) {
+    WriteFile(game / "q_engine_data.lua",
+              std::string(kEngineData) + "gui_static_text = { DATA = { a = { { 1, 2, \"not an alignment\" } } } }\n");
+    Run();
+    EXPECT_EQ(calls.open, 0);
+    EXPECT_EQ(calls.shutdown_code, 0);
+}
+
 TEST_F(EngineRun, SecondCopyEndsAtOnce) {
     os::InstanceLock running;
     ASSERT_TRUE(running.Acquire(app));

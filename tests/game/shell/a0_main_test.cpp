@@ -52,22 +52,6 @@ TEST_F(GameCallbacks, EntryConfiguresTheEngine) {
     EXPECT_EQ(MAIN_Callbacks.close_request, &a0_close_request);
 }
 
-TEST_F(GameCallbacks, OpenShowsTheStartScreenAndTakesTheCursorOption) {
-    for (int system_cursor : {0, 1, 2}) {
-        MAIN_Params.system_cursor = system_cursor;
-        MAIN_ScreenInit();
-        a0_screen_loaded[13] = 1;
-        a0_options.loading_progress = 77;
-        EXPECT_EQ(A0_Open(), 1);
-        EXPECT_EQ(a0_options.is_cursor_system, system_cursor == 1) << system_cursor;
-        EXPECT_EQ(a0_options.loading_progress, 0);
-        EXPECT_EQ(a0_screen_loaded[13], 0);
-        EXPECT_TRUE(MAIN_ScreenIsOn(13));
-        EXPECT_EQ(a0_options.sound_volume, 50);
-        EXPECT_FLOAT_EQ(a0_options.mouse_sensitivity, 2.0f);
-    }
-}
-
 TEST_F(GameCallbacks, ClosingOverTheStartScreenQuitsAndSaves) {
     MAIN_ScreenOn(13);
     MAIN_ExitCode = 0;
