@@ -47,3 +47,30 @@ gui_static_double = {
     a1m_normal_len = { { 300.0 } },
   },
 }
+
+-- Pictures: textures.TEXTURES maps a texture name to its picture file
+-- (PNG, JPEG, BMP or TGA, told apart by content; paths relative to the game
+-- folder). The pictures are drawn at build time by tools/gen_pictures.
+textures = {
+  TEXTURES = {
+    a13_back = "pictures\\a13_back.png",
+    test_strip = "pictures\\test_strip.png",
+  },
+}
+
+-- Sprites: sprites.SPRITES maps a sprite name to
+--   { texture, x, y, w, h, frames, frame delay or effect, blend, draw x, draw y, effect, hot x, hot y }
+-- (frames run right from x, y in steps of w and wrap to x = 0 one row down;
+-- blend 0 = multiply with alpha blend, 1 = multiply with alpha add,
+-- 2 = add with alpha blend, 3 = add with alpha add; hot spot codes -1000 top
+-- left, -1001 centre, -1003 top right, -1004 bottom left, -1005 bottom right),
+-- or for a plain rectangle { "", w, h, then a, r, g, b of the four corners
+-- top-left, top-right, bottom-right, bottom-left }.
+sprites = {
+  SPRITES = {
+    a13_back = { "a13_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    test_strip = { "test_strip", 0, 0, 64, 64, 8, 120, 0, 400, 300, "", -1001, -1001 },
+    plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
+                  -1000, -1000, -1000 },
+  },
+}

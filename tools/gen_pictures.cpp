@@ -1,0 +1,190 @@
+// Draws the pictures of the sample data set with Cairo into the game folder.
+// Usage: gen_pictures GAME_FOLDER
+// Every picture is made from code, so the data set needs no binary files in
+// the repository. Each picture below names who uses it.
+#include <cairo.h>
+#include <sys/stat.h>
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <memory>
+#include <string>
+
+namespace {
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+
+using Painter = std::function<void(cairo_t*, int w, int h)>;
+
+bool g_ok = true;
+
+void Save(const std::string& folder, const std::string& file, int w, int h, const Painter& paint) {
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
+    {
+        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+        paint(cr.get(), w, h);
+    }
+    cairo_surface_flush(surface.get());
+    const std::string path = folder + "/" + file;
+    if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
+        std::fprintf(stderr, "gen_pictures: cannot write %s\n", path.c_str());
+        g_ok = false;
+    }
+}
+
+void Hexagon(cairo_t* cr, double cx, double cy, double r) {
+    for (int i = 0; i < 6; ++i) {
+        const double a = M_PI / 3.0 * i;
+        if (i == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
+}
+
+void Text(cairo_t* cr, const char* text, double cx, double baseline, double size, bool bold) {
+    cairo_select_font_face(cr, "DejaVu Serif", CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, size);
+    cairo_text_extents_t e;
+    cairo_text_extents(cr, text, &e);
+    cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, baseline);
+    cairo_show_text(cr, text);
+}
+
+// The window icon: a golden board cell on an Aegean-blue tile.
+void Icon(cairo_t* cr, int w, int) {
+    const double s = w;
+    RoundedRect(cr, 0, 0, s, s, s * 0.18);
+    cairo_pattern_t* sea = cairo_pattern_create_linear(0, 0, 0, s);
+    cairo_pattern_add_color_stop_rgb(sea, 0, 0.16, 0.45, 0.78);
+    cairo_pattern_add_color_stop_rgb(sea, 1, 0.04, 0.14, 0.38);
+    cairo_set_source(cr, sea);
+    cairo_fill(cr);
+    cairo_pattern_destroy(sea);
+    Hexagon(cr, s / 2, s / 2, s * 0.36);
+    cairo_set_source_rgb(cr, 0.93, 0.74, 0.22);
+    cairo_fill_preserve(cr);
+    cairo_set_line_width(cr, s * 0.04);
+    cairo_set_source_rgb(cr, 0.55, 0.38, 0.08);
+    cairo_stroke(cr);
+    Hexagon(cr, s / 2, s / 2, s * 0.16);
+    cairo_set_source_rgb(cr, 0.98, 0.97, 0.92);
+    cairo_fill(cr);
+}
+
+// The start screen's background: sky over the sea, a temple on a headland
+// and the game's name.
+void StartBackground(cairo_t* cr, int w, int h) {
+    cairo_pattern_t* sky = cairo_pattern_create_linear(0, 0, 0, h);
+    cairo_pattern_add_color_stop_rgb(sky, 0.0, 0.98, 0.80, 0.52);
+    cairo_pattern_add_color_stop_rgb(sky, 0.55, 0.55, 0.72, 0.88);
+    cairo_pattern_add_color_stop_rgb(sky, 0.56, 0.10, 0.34, 0.62);
+    cairo_pattern_add_color_stop_rgb(sky, 1.0, 0.03, 0.12, 0.30);
+    cairo_set_source(cr, sky);
+    cairo_paint(cr);
+    cairo_pattern_destroy(sky);
+
+    // Sun and its glitter on the water.
+    cairo_set_source_rgba(cr, 1.0, 0.95, 0.75, 0.9);
+    cairo_arc(cr, w * 0.72, h * 0.40, 46, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_set_source_rgba(cr, 1.0, 0.92, 0.70, 0.35);
+    for (int i = 0; i < 9; ++i) {
+        const double y = h * 0.58 + i * 16;
+        cairo_rectangle(cr, w * 0.72 - 60 + i * 4, y, 120 - i * 8, 3);
+    }
+    cairo_fill(cr);
+
+    // Headland.
+    cairo_move_to(cr, 0, h * 0.56);
+    cairo_curve_to(cr, w * 0.12, h * 0.44, w * 0.30, h * 0.42, w * 0.42, h * 0.56);
+    cairo_line_to(cr, 0, h * 0.56);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.36, 0.30, 0.22);
+    cairo_fill(cr);
+
+    // Temple: steps, columns, architrave, pediment.
+    const double tx = w * 0.10, ty = h * 0.468, tw = w * 0.22;
+    cairo_set_source_rgb(cr, 0.95, 0.92, 0.84);
+    cairo_rectangle(cr, tx - 8, ty, tw + 16, 8);
+    cairo_rectangle(cr, tx - 4, ty - 6, tw + 8, 6);
+    for (int i = 0; i < 6; ++i) cairo_rectangle(cr, tx + i * (tw - 10) / 5, ty - 70, 10, 64);
+    cairo_rectangle(cr, tx - 6, ty - 82, tw + 12, 12);
+    cairo_fill(cr);
+    cairo_move_to(cr, tx - 8, ty - 82);
+    cairo_line_to(cr, tx + tw / 2, ty - 112);
+    cairo_line_to(cr, tx + tw + 8, ty - 82);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+
+    // A band of board cells along the bottom.
+    for (int i = 0; i < 12; ++i) {
+        Hexagon(cr, 40 + i * 66, h - 56 + (i % 2) * 20, 26);
+        cairo_set_source_rgba(cr, 0.93, 0.74, 0.22, 0.85);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.45, 0.30, 0.05, 0.9);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+
+    cairo_set_source_rgba(cr, 0.05, 0.10, 0.25, 0.55);
+    Text(cr, "Oltravia", w / 2 + 4, h * 0.24 + 4, 96, true);
+    cairo_set_source_rgb(cr, 0.99, 0.93, 0.70);
+    Text(cr, "Oltravia", w / 2, h * 0.24, 96, true);
+}
+
+// A strip of eight numbered 64 x 64 frames on a 256 x 128 texture: four to a
+// row, so the frames wrap to a second row (tests and the sample sprite).
+void TestStrip(cairo_t* cr, int, int) {
+    const double colours[8][3] = {{0.85, 0.2, 0.2}, {0.9, 0.55, 0.1}, {0.9, 0.85, 0.15}, {0.25, 0.75, 0.25},
+                                  {0.15, 0.65, 0.8}, {0.2, 0.3, 0.85}, {0.6, 0.25, 0.8}, {0.9, 0.4, 0.65}};
+    for (int i = 0; i < 8; ++i) {
+        const double x = (i % 4) * 64, y = (i / 4) * 64;
+        Hexagon(cr, x + 32, y + 32, 29);
+        cairo_set_source_rgb(cr, colours[i][0], colours[i][1], colours[i][2]);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 1, 1, 1);
+        cairo_set_line_width(cr, 2);
+        cairo_stroke(cr);
+        char digit[2] = {static_cast<char>('1' + i), 0};
+        Text(cr, digit, x + 32, y + 44, 32, true);
+    }
+}
+
+bool MakeDir(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::string game = argv[1];
+    if (!MakeDir(game + "/icons") || !MakeDir(game + "/pictures")) {
+        std::fprintf(stderr, "gen_pictures: cannot make the picture folders in %s\n", game.c_str());
+        return 1;
+    }
+    Save(game, "icons/101.png", 64, 64, Icon);
+    Save(game, "pictures/a13_back.png", 800, 600, StartBackground);
+    Save(game, "pictures/test_strip.png", 256, 128, TestStrip);
+    return g_ok ? 0 : 1;
+}
