@@ -68,6 +68,12 @@ bool AddText(int* count, const char* key, int n, int x, int y, int align, const 
     return true;
 }
 
+// A row {x, y, align, font, text} with a part missing or of the wrong type.
+bool WrongRow(const char* key, int n) {
+    LOG_Message(LOG_ERROR, kModule, "GUI_STATIC_Init", "wrong static text [%s_%i]", key, n);
+    return false;
+}
+
 // One key of gui_static_text.DATA: rows {x, y, align, font, text} and lists of plain texts.
 bool LoadTextKey(const char* key, int* count) {
     static char font[kReadSize];
@@ -80,13 +86,13 @@ bool LoadTextKey(const char* key, int* count) {
             const int x = INI_GetInt("gui_static_text", "DATA", key, 0, b);
             if (INI_Failed()) return true;
             const int y = INI_GetInt("gui_static_text", "DATA", key, 1, b);
-            if (INI_Failed()) return false;
+            if (INI_Failed()) return WrongRow(key, n);
             const int align = INI_GetInt("gui_static_text", "DATA", key, 2, b);
-            if (INI_Failed()) return false;
+            if (INI_Failed()) return WrongRow(key, n);
             INI_GetStr(font, "gui_static_text", "DATA", key, 3, b);
-            if (INI_Failed()) return false;
+            if (INI_Failed()) return WrongRow(key, n);
             INI_GetStr(text, "gui_static_text", "DATA", key, 4, b);
-            if (INI_Failed()) return false;
+            if (INI_Failed()) return WrongRow(key, n);
             if (!AddText(count, key, n++, x, y, align, font, text)) return false;
             continue;
         }
@@ -255,7 +261,8 @@ int GUI_STATIC_FindDouble(const char* full_name) { return full_name ? Find(GUI_S
 
 int GUI_STATIC_ConvertNameText(const char* key, int index) {
     const int row = FindByKey(GUI_STATIC_FindText, key, index);
-    if (row < 0) LOG_Message(LOG_ERROR, kModule, "GUI_STATIC_ConvertNameText", "static not found [%s_%i]", key, index);
+    if (row < 0)
+        LOG_Message(LOG_ERROR, kModule, "GUI_STATIC_ConvertNameText", "static not found [%s_%i]", key ? key : "", index);
     return row;
 }
 
