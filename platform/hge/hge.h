@@ -1,11 +1,12 @@
 // The game-engine interface the engine runs on: one object from hgeCreate
-// for the window, the frame loop, log, input events, timer, random numbers
-// and scenes. Our own layer over SDL2 and OpenGL 3.3 core; state ids carry
-// the numbers the engine passes.
+// for the window, the frame loop, log, input events, timer, random numbers,
+// scenes, quads and textures. Our own layer over SDL2 and OpenGL 3.3 core;
+// state ids carry the numbers the engine passes.
 #pragma once
 
 #include <cstdint>
 #include <memory>
+#include <string>
 
 constexpr int HGE_INTERFACE_VERSION = 0x160;
 
@@ -60,6 +61,33 @@ struct HgeInputEvent {
 
 using HgeCallback = bool (*)();
 
+// A texture handle; 0 is none.
+using HgeTexture = std::uintptr_t;
+
+// Blend bits of a quad: bit 0 adds the vertex colour to the texture colour
+// instead of multiplying; bit 1 blends by alpha instead of adding. 2 (multiply,
+// alpha blend) is the default.
+enum HgeBlend {
+    HGE_BLEND_COLOR_ADD = 1,
+    HGE_BLEND_ALPHA_BLEND = 2,
+    HGE_BLEND_DEFAULT = HGE_BLEND_ALPHA_BLEND,
+};
+
+// Colours are 0xAARRGGBB.
+struct HgeVertex {
+    float x = 0, y = 0;  // frame pixels, y downward
+    float z = 0;
+    std::uint32_t col = 0xFFFFFFFFu;
+    float tx = 0, ty = 0;  // texture coordinates 0..1
+};
+
+// Corners in the order top-left, top-right, bottom-right, bottom-left.
+struct HgeQuad {
+    HgeVertex v[4];
+    HgeTexture tex = 0;  // 0: plain colour
+    int blend = HGE_BLEND_DEFAULT;
+};
+
 class HGE {
 public:
     HGE();
@@ -104,6 +132,25 @@ public:
 
     bool Gfx_BeginScene(int target = 0);
     void Gfx_EndScene();
+    // Queues one quad; quads are drawn in order, batched until the texture,
+    // the blend or the transform changes, or the scene ends.
+    void Gfx_RenderQuad(const HgeQuad* quad);
+    // Global transform of what follows: translate by (-x, -y), scale, rotate
+    // (radians), then translate by (x + dx, y + dy). All zero: none.
+    void Gfx_SetTransform(float x = 0, float y = 0, float dx = 0, float dy = 0, float rot = 0, float hscale = 0,
+                          float vscale = 0);
+    // The frame as rows of RGBA (screen width x height), top row first.
+    // Inside a scene it draws what is queued first; after Gfx_EndScene it
+    // reads the frame just shown. False before System_Initiate.
+    bool Gfx_ReadFrame(std::string* rgba);
+
+    // Pictures in PNG, JPEG, BMP or TGA, told apart by their content; 0 on
+    // failure. Only with an initiated system.
+    HgeTexture Texture_Load(const char* file, std::uint32_t size = 0, bool mipmap = false);
+    void Texture_Free(HgeTexture tex);
+    // The texture's size in pixels (the picture's own size).
+    int Texture_GetWidth(HgeTexture tex, bool original = false) const;
+    int Texture_GetHeight(HgeTexture tex, bool original = false) const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

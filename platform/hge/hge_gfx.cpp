@@ -55,8 +55,6 @@ void FrameTarget::Present(int dw, int dh) const {
     const Letterbox box = FitFrame(w_, h_, dw, dh);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
     glViewport(0, 0, dw, dh);
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, fbo_);
     // GL counts rows from the bottom; the box's y is the same from either edge.
     const int x0 = static_cast<int>(box.x + 0.5f);
@@ -91,9 +89,20 @@ void HGE::Impl::WritePng(const std::string& file) {
 bool HGE::Gfx_BeginScene(int target) {
     Impl& s = *impl_;
     if (!s.initiated || target != 0 || s.in_scene) return false;
+    // The window's bars are cleared here, before the frame is drawn, not
+    // between drawing and presenting it: on llvmpipe with render threads a
+    // clear of the window right after drawing into the frame target now and
+    // then loses that drawing, frame and snapshot alike.
+    int dw = 0, dh = 0;
+    SDL_GL_GetDrawableSize(s.window.get(), &dw, &dh);
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, dw, dh);
+    glClearColor(0, 0, 0, 1);
+    glClear(GL_COLOR_BUFFER_BIT);
     s.frame.Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    s.render.BeginScene();
     s.in_scene = true;
     return true;
 }
@@ -101,6 +110,7 @@ bool HGE::Gfx_BeginScene(int target) {
 void HGE::Gfx_EndScene() {
     Impl& s = *impl_;
     if (!s.in_scene) return;
+    s.render.Flush();
     s.in_scene = false;
     int dw = 0, dh = 0;
     SDL_GL_GetDrawableSize(s.window.get(), &dw, &dh);

@@ -3,11 +3,15 @@
 
 #include <SDL.h>
 
+#include <cstdint>
 #include <cstdio>
 #include <deque>
+#include <map>
 #include <memory>
 #include <random>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/hge/drive.h"
 #include "platform/hge/hge.h"
@@ -33,7 +37,8 @@ public:
     bool Create(int w, int h, std::string* error);
     void Destroy();
     void Bind() const;
-    // Scales the frame into the window's drawable area of dw x dh.
+    // Scales the frame into the window's drawable area of dw x dh; the bars
+    // around it are cleared when the scene begins.
     void Present(int dw, int dh) const;
     // The frame as rows of RGBA, top row first.
     bool Read(std::string* rgba) const;
@@ -52,6 +57,84 @@ struct Letterbox {
     float x = 0, y = 0, scale = 1;
 };
 Letterbox FitFrame(int frame_w, int frame_h, int ww, int wh);
+
+// One OpenGL object name, deleted with its owner. The context must be
+// current then: System_Shutdown drops every one before the context goes.
+class GlObject {
+public:
+    enum class Kind { kTexture, kBuffer, kVertexArray, kShader, kProgram };
+    GlObject() = default;
+    GlObject(Kind kind, unsigned name) : kind_(kind), name_(name) {}
+    GlObject(GlObject&& o) noexcept : kind_(o.kind_), name_(std::exchange(o.name_, 0u)) {}
+    GlObject& operator=(GlObject&& o) noexcept {
+        if (this != &o) {
+            Reset();
+            kind_ = o.kind_;
+            name_ = std::exchange(o.name_, 0u);
+        }
+        return *this;
+    }
+    GlObject(const GlObject&) = delete;
+    GlObject& operator=(const GlObject&) = delete;
+    ~GlObject() { Reset(); }
+    void Reset();
+    unsigned get() const { return name_; }
+
+private:
+    Kind kind_ = Kind::kTexture;
+    unsigned name_ = 0;
+};
+
+// A loaded picture: its GL texture and its own size.
+struct Texture {
+    GlObject gl;
+    int w = 0;
+    int h = 0;
+};
+
+// x' = a x + b y + c, y' = d x + e y + f, in frame pixels.
+struct Affine {
+    float a = 1, b = 0, c = 0;
+    float d = 0, e = 1, f = 0;
+    bool operator==(const Affine& o) const {
+        return a == o.a && b == o.b && c == o.c && d == o.d && e == o.e && f == o.f;
+    }
+};
+// The scene transform of Gfx_SetTransform; all zero is the identity.
+Affine SceneTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale);
+
+// Quads are gathered in one vertex buffer and drawn in as few calls as the
+// changes of texture, blend and transform allow.
+class Renderer {
+public:
+    static constexpr std::size_t kMaxQuads = 4096;  // 4 vertices each keep 16-bit indices
+
+    bool Create(int frame_w, int frame_h, std::string* error);
+    void Destroy();
+    // A new scene starts untransformed with nothing queued.
+    void BeginScene();
+    // texture 0 samples white.
+    void Add(const HgeQuad& quad, unsigned texture);
+    void SetTransform(const Affine& t);
+    // Draws what is queued into the bound frame target.
+    void Flush();
+    unsigned queued_texture() const { return batch_.empty() ? 0u : texture_; }
+
+private:
+    struct Vertex {
+        float x, y, u, v;
+        std::uint8_t rgba[4];
+    };
+
+    GlObject program_, vao_, vbo_, ibo_, white_;
+    int u_matrix_ = -1;
+    int u_add_ = -1;
+    int frame_w_ = 1, frame_h_ = 1;
+    std::vector<Vertex> batch_;
+    unsigned texture_ = 0;
+    int blend_ = HGE_BLEND_DEFAULT;
+    Affine transform_;
+};
 
 // A Windows virtual-key code for an SDL key event, 0 when it has none.
 int VirtualKey(const SDL_Keysym& sym);
@@ -81,6 +164,9 @@ struct HGE::Impl {
     std::unique_ptr<void, SdlContextDeleter> gl;
     FrameTarget frame;
     bool in_scene = false;
+    Renderer render;
+    std::map<HgeTexture, Texture> textures;
+    HgeTexture next_texture = 1;  // handles are never reused, so a stale one finds nothing
     std::unique_ptr<std::FILE, FileCloser> log;
 
     // time

@@ -166,7 +166,7 @@ bool HGE::System_Initiate() {
     SDL_GL_MakeCurrent(s.window.get(), s.gl.get());
     // Our own pacing runs the frame rate; -1 asks for the display's sync.
     SDL_GL_SetSwapInterval(!s.driven && s.fps == -1 ? 1 : 0);
-    if (!s.frame.Create(s.width, s.height, &s.error)) {
+    if (!s.frame.Create(s.width, s.height, &s.error) || !s.render.Create(s.width, s.height, &s.error)) {
         System_Shutdown();
         return false;
     }
@@ -183,6 +183,8 @@ void HGE::System_Shutdown() {
     s.in_scene = false;  // the loop may have ended inside a scene
     if (s.gl) {
         SDL_GL_MakeCurrent(s.window.get(), s.gl.get());
+        s.textures.clear();
+        s.render.Destroy();
         s.frame.Destroy();
     }
     s.gl.reset();
