@@ -1,4 +1,6 @@
-// Particle systems. (The per-frame hook only so far.)
+// Particle systems. (Start-up, shutdown and per-frame hooks only so far.)
 #pragma once
 
+int VID_InitPS();
+void VID_DeleteAllPS();
 void VID_AutoUpdateAllPS();

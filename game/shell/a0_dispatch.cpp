@@ -1,6 +1,14 @@
-// Screen dispatch (see a0_dispatch.h).
+// Screen dispatch (see a0_dispatch.h). Until the dispatch work lands, the
+// start screen is the one screen drawn.
 #include "game/shell/a0_dispatch.h"
+
+#include "engine/core/main.h"
+#include "game/screens/a13_start.h"
 
 int a0_input() { return 1; }
 int a0_update() { return 1; }
-int a0_draw() { return 1; }
+
+int a0_draw() {
+    if (MAIN_ScreenIsDrawOn(13)) a13_draw();
+    return 1;
+}

@@ -1,4 +1,5 @@
-// Input, update and draw dispatch over the screens that are on. (Stubs until the dispatch work lands: every frame goes on.)
+// Input, update and draw dispatch over the screens that are on. (Stubs until
+// the dispatch work lands: every frame goes on, the start screen is drawn.)
 #pragma once
 
 int a0_input();

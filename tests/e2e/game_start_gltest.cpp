@@ -2,6 +2,7 @@
 // it starts, writes its log and settings in the user's folder, and ends
 // cleanly when its window is closed.
 #include <gtest/gtest.h>
+#include <stb/stb_image.h>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -11,6 +12,7 @@
 #include <filesystem>
 #include <cstdlib>
 #include <cstring>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -105,16 +107,20 @@ TEST(GameStart, RunsHeadlessAndClosesCleanly) {
     EXPECT_NE(log.find("[ :) ] A0.A0_Open: done\n"), std::string::npos);
     EXPECT_EQ(ReadFile(game.UserDir() + "/screen.lua"), kScreenLua);
 
-    // The snapshot is the game's frame, 800 x 600.
-    const std::string png = ReadFile(shot);
-    ASSERT_GT(png.size(), 24u);
-    EXPECT_EQ(png.compare(1, 3, "PNG"), 0);
-    auto be32 = [&](std::size_t at) {
-        return (static_cast<unsigned char>(png[at]) << 24) | (static_cast<unsigned char>(png[at + 1]) << 16) |
-               (static_cast<unsigned char>(png[at + 2]) << 8) | static_cast<unsigned char>(png[at + 3]);
-    };
-    EXPECT_EQ(be32(16), 800u);
-    EXPECT_EQ(be32(20), 600u);
+    // The snapshot is the game's 800 x 600 frame: the start screen's background picture.
+    int w = 0, h = 0, n = 0, pw = 0, ph = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> frame(stbi_load(shot.c_str(), &w, &h, &n, 4), stbi_image_free);
+    const std::string picture_file = std::string(OLTRAVIA_GAME_DIR) + "/pictures/a13_back.png";
+    std::unique_ptr<stbi_uc, void (*)(void*)> picture(stbi_load(picture_file.c_str(), &pw, &ph, &n, 4), stbi_image_free);
+    ASSERT_TRUE(frame && picture);
+    ASSERT_EQ(w, 800);
+    ASSERT_EQ(h, 600);
+    ASSERT_EQ(pw, 800);
+    ASSERT_EQ(ph, 600);
+    long worst = 0;
+    for (int i = 0; i < w * h * 4; i += 4)
+        for (int c = 0; c < 3; ++c) worst = std::max<long>(worst, std::labs(long(frame.get()[i + c]) - picture.get()[i + c]));
+    EXPECT_LE(worst, 3);
 }
 
 TEST(GameStart, KeepsTheScreenModeOfTheLastRun) {
