@@ -70,7 +70,83 @@ sprites = {
   SPRITES = {
     a13_back = { "a13_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
     test_strip = { "test_strip", 0, 0, 64, 64, 8, 120, 0, 400, 300, "", -1001, -1001 },
+    fx_demo = { "test_strip", 0, 0, 64, 64, 8, "fx_demo_frames", 0, 400, 470, "fx_demo_path", -1001, -1001 },
     plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                   -1000, -1000, -1000 },
+  },
+}
+
+-- Effects, by name. Every key is optional:
+--   stopflags  1: end at lifetime; 2: end when the motion stops
+--   restarts   runs after the first; -1: endless
+--   lifetime   ms
+--   motion     { type = 1 line | 2 heading | 3 start path | 4 random arc, data = {...} }
+--   pause, velocity, angle, hscale, vscale, color_a, color_r, color_g, color_b:
+--              curves { type = 1 linear | 2 integral of a linear rate,
+--                       param = 0 (x in ms of effect time) | 1 (x in % of the motion),
+--                       period = ..., data = { x, min, max, ... }, start_value = ... }
+--              (a min or max of -10000 repeats the one before; colours stay in 0..255)
+--   additional_modules = { { name = "...", func = curve }, ... }
+--   counter    frame animation { loop, direction, first, last, start, stop frame,
+--              stop count, steps, random, delay [, max delay], frame, delay, ... }
+--   pos        defaults of the four start parameters given as -1000
+-- Every delay is at least 1 ms.
+FX = {
+  no_fx = {},
+
+  -- The screen fades: the overlay's alpha over half a second.
+  SCRCONV_FADING_DARK = {
+    stopflags = 1, lifetime = 500,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
+  },
+  SCRCONV_FADING_LIGHT = {
+    stopflags = 1, lifetime = 500,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
+  },
+
+  -- Dialogs grow in and fade out.
+  window_open = {
+    stopflags = 1, lifetime = 250,
+    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 180, 1.05, 1.05, 250, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
+  },
+  window_close = {
+    stopflags = 1, lifetime = 200,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 0.7, 0.7 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
+  },
+
+  -- The demonstration sprite of the start screen: it swings along a random
+  -- arc between two points, again and again, turning and breathing.
+  fx_demo_path = {
+    stopflags = 2, restarts = -1,
+    pos = { 120, 470, 680, 470 },
+    motion = { type = 4, data = { rmin = 0.4, rmax = 0.6, angle_dir = 90, angle_spread = 40 } },
+    velocity = { type = 1, param = 1, data = { 0, 150, 150, 50, 420, 420, 100, 150, 150 } },
+    angle = { type = 1, param = 1, data = { 0, -20, -20, 100, 20, 20 } },
+    hscale = { type = 1, param = 0, period = 1200, data = { 0, 1, 1, 600, 1.25, 1.25, 1200, 1, 1 } },
+  },
+  -- The other motion kinds, for sprites that fly: a straight line, free
+  -- flight along a turning heading, and a path that rises before it goes.
+  fx_fly_line = {
+    stopflags = 2, pos = { 0, 0, 400, 300 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 200, 200, 1000, 600, 600 } },
+  },
+  fx_fly_heading = {
+    stopflags = 1, lifetime = 2000, pos = { 400, 300, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -90, data = { 0, 180, 180 } } },
+    velocity = { type = 1, param = 0, data = { 0, 120, 120 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1500, 255, 255, 2000, 0, 0 } },
+  },
+  fx_fly_rise = {
+    stopflags = 2, pos = { 400, 500, 700, 80 },
+    motion = { type = 3, data = { start_path = { 0, -120, 60, -200 } } },
+    velocity = { type = 1, param = 1, data = { 0, 300, 300, 100, 700, 700 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
+  },
+  -- Its frames: forth and back through the strip.
+  fx_demo_frames = {
+    counter = { 1, 0, 0, 7, 0, -10000, 0, 1, 0, 110 },
   },
 }

@@ -29,6 +29,8 @@ void MAIN_UpdateTimeAt(std::uint32_t now) {
     g_last = now;
     MAIN_FrameDelta = step > 500 ? 0 : step > 50 ? 50 : static_cast<std::int32_t>(step);
     g_engine_time += MAIN_FrameDelta;
+    // Effects read the platform's frame time: it is this one.
+    if (MAIN_Hge) MAIN_Hge->Timer_SetDelta(static_cast<float>(MAIN_FrameDelta) * 0.001f);
 
     g_frames_this_second += 1;
     g_ms_this_second += MAIN_FrameDelta;

@@ -8,6 +8,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
+#include "engine/gui/fx.h"
 #include "engine/media/vid_ps.h"
 #include "platform/hge/hge_objects.h"
 
@@ -495,6 +496,11 @@ void VID_DrawEx(VID_SpriteId id, float x, float y, int frame, float hscale, floa
     o->RenderEx(x, y, angle * 0.017453292f, hscale, vscale);
     SetAllCorners(*o, saved);
     VID_RecordDraw(id);
+}
+
+void VID_DrawFX(VID_SpriteId id, float x, float y, const CFX& fx) {
+    VID_DrawEx(id, x, y, fx.GetCounter(), fx.GetHScale(), fx.GetVScale(), fx.GetAngle(), fx.GetAlpha(), fx.GetRed(),
+               fx.GetGreen(), fx.GetBlue());
 }
 
 void VID_SetTransform(float x, float y, float dx, float dy, float rotation, float hscale, float vscale) {

@@ -79,6 +79,8 @@ void VID_DrawInt(VID_SpriteId id, int x, int y, int frame);
 // A vertical scale of 0 draws with the horizontal scale (one scale for both).
 void VID_DrawEx(VID_SpriteId id, float x, float y, int frame, float hscale, float vscale, float angle, int a, int r,
                 int g, int b);
+// Draws with the frame, scales, angle and colour of a running effect.
+void VID_DrawFX(VID_SpriteId id, float x, float y, const class CFX& effect);
 void VID_SetTransform(float x, float y, float dx, float dy, float rotation, float hscale, float vscale);
 void VID_SetGlobalColor(int a, int r, int g, int b);
 void VID_ResetGlobalColor();

@@ -120,7 +120,10 @@ public:
     void* Resource_Load(const char* file, std::uint32_t* size);
     void Resource_Free(void* data);
 
-    float Timer_GetDelta() const;  // seconds of the current frame, clamped like the engine's clock
+    // Seconds of the current frame. The engine's frame clock hands its clamped
+    // frame time over each frame, so effects and millisecond timers advance alike.
+    float Timer_GetDelta() const;
+    void Timer_SetDelta(float seconds);
 
     void Random_Seed(int seed);
     float Random_Float(float min, float max);

@@ -170,8 +170,7 @@ struct HGE::Impl {
     std::unique_ptr<std::FILE, FileCloser> log;
 
     // time
-    std::uint32_t last_tick = 0;
-    int frame_ms = 0;
+    float frame_seconds = 0;  // set by the engine's frame clock
 
     // input
     std::deque<HgeInputEvent> events;

@@ -21,12 +21,6 @@ std::unique_ptr<HGE> g_interface;
 // Loaded resource blocks, owned here until Resource_Free.
 std::map<const void*, std::vector<char>> g_resources;
 
-int ClampFrameMs(std::uint32_t step) {
-    if (step > 500) return 0;
-    if (step > 50) return 50;
-    return static_cast<int>(step);
-}
-
 void SetIcon(SDL_Window* window, const std::string& resource) {
     if (resource.empty()) return;
     const std::string file = "icons/" + resource + ".png";
@@ -171,7 +165,6 @@ bool HGE::System_Initiate() {
         return false;
     }
     s.ApplyMouseVisibility();
-    s.last_tick = os::TimeGetTime();
     s.initiated = true;
     return true;
 }
@@ -293,7 +286,6 @@ bool HGE::System_Start() {
     using clock = std::chrono::steady_clock;
     bool quit = false;
     const drive::Actions actions = s.DriveActions(&quit);
-    s.last_tick = os::TimeGetTime();
     while (!quit) {
         const auto frame_start = clock::now();
         if (s.driven) {
@@ -305,9 +297,6 @@ bool HGE::System_Start() {
         if (quit) break;
 
         if (s.driven) os::AdvanceFixedClock(static_cast<std::uint32_t>(s.fixed_ms));
-        const std::uint32_t now = os::TimeGetTime();
-        s.frame_ms = ClampFrameMs(now < s.last_tick ? 0 : now - s.last_tick);
-        s.last_tick = now;
 
         if (s.frame_func && s.frame_func()) break;
         if (s.driven) {
@@ -339,7 +328,8 @@ void* HGE::Resource_Load(const char* file, std::uint32_t* size) {
 
 void HGE::Resource_Free(void* data) { g_resources.erase(data); }
 
-float HGE::Timer_GetDelta() const { return static_cast<float>(impl_->frame_ms) / 1000.0f; }
+float HGE::Timer_GetDelta() const { return impl_->frame_seconds; }
+void HGE::Timer_SetDelta(float seconds) { impl_->frame_seconds = seconds; }
 
 void HGE::Random_Seed(int seed) {
     impl_->rng.seed(seed ? static_cast<std::uint32_t>(seed) : static_cast<std::uint32_t>(std::time(nullptr)));

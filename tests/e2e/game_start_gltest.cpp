@@ -9,6 +9,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <filesystem>
 #include <cstdlib>
 #include <cstring>
@@ -84,6 +85,41 @@ private:
     int runs_ = 0;
 };
 
+// A picture as RGBA rows, or empty when it cannot be read.
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<unsigned char> px;
+};
+Picture LoadPicture(const std::string& file) {
+    Picture p;
+    int n = 0;
+    std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(file.c_str(), &p.w, &p.h, &n, 4), stbi_image_free);
+    if (data) p.px.assign(data.get(), data.get() + static_cast<std::size_t>(p.w) * p.h * 4);
+    return p;
+}
+const std::string kBackground = std::string(OLTRAVIA_GAME_DIR) + "/pictures/a13_back.png";
+
+// Where a frame differs from the start screen's background: the centre of
+// those pixels and their mean colour.
+struct Difference {
+    int count = 0;
+    double x = 0, y = 0, r = 0, g = 0, b = 0;
+};
+Difference DifferenceFromBackground(const Picture& frame, const Picture& back) {
+    Difference d;
+    for (int y = 0; y < frame.h; ++y)
+        for (int x = 0; x < frame.w; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * frame.w + x) * 4;
+            int diff = 0;
+            for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(int(frame.px[i + c]) - back.px[i + c]));
+            if (diff < 24) continue;
+            ++d.count;
+            d.x += x, d.y += y, d.r += frame.px[i], d.g += frame.px[i + 1], d.b += frame.px[i + 2];
+        }
+    if (d.count) d.x /= d.count, d.y /= d.count, d.r /= d.count, d.g /= d.count, d.b /= d.count;
+    return d;
+}
+
 const char* const kScreenLua =
     "screen.SCREEN\t= {\n\tis_windowed = 1;\n\tbpp         = 32;\n\tw           = 800;\n\th           = 600;\n}\n";
 
@@ -107,20 +143,31 @@ TEST(GameStart, RunsHeadlessAndClosesCleanly) {
     EXPECT_NE(log.find("[ :) ] A0.A0_Open: done\n"), std::string::npos);
     EXPECT_EQ(ReadFile(game.UserDir() + "/screen.lua"), kScreenLua);
 
-    // The snapshot is the game's 800 x 600 frame: the start screen's background picture.
-    int w = 0, h = 0, n = 0, pw = 0, ph = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> frame(stbi_load(shot.c_str(), &w, &h, &n, 4), stbi_image_free);
-    const std::string picture_file = std::string(OLTRAVIA_GAME_DIR) + "/pictures/a13_back.png";
-    std::unique_ptr<stbi_uc, void (*)(void*)> picture(stbi_load(picture_file.c_str(), &pw, &ph, &n, 4), stbi_image_free);
-    ASSERT_TRUE(frame && picture);
-    ASSERT_EQ(w, 800);
-    ASSERT_EQ(h, 600);
-    ASSERT_EQ(pw, 800);
-    ASSERT_EQ(ph, 600);
-    long worst = 0;
-    for (int i = 0; i < w * h * 4; i += 4)
-        for (int c = 0; c < 3; ++c) worst = std::max<long>(worst, std::labs(long(frame.get()[i + c]) - picture.get()[i + c]));
-    EXPECT_LE(worst, 3);
+    // The snapshot is the game's 800 x 600 frame: the start screen's background picture,
+    // and on it one small sprite.
+    const Picture frame = LoadPicture(shot), back = LoadPicture(kBackground);
+    ASSERT_EQ(frame.w, 800);
+    ASSERT_EQ(frame.h, 600);
+    ASSERT_EQ(back.w, 800);
+    ASSERT_EQ(back.h, 600);
+    const Difference d = DifferenceFromBackground(frame, back);
+    EXPECT_GT(d.count, 200);
+    EXPECT_LT(d.count, 64 * 64 * 2);
+}
+
+TEST(GameStart, TheDemonstrationSpriteMovesAndAnimates) {
+    TempDir home;
+    Game game(home);
+    ASSERT_EQ(game.Run("wait 10\nsnapshot " + (home / "a.png") + "\nwait 20\nsnapshot " + (home / "b.png") +
+                       "\nclose\n"),
+              0);
+    const Picture back = LoadPicture(kBackground);
+    const Difference a = DifferenceFromBackground(LoadPicture(home / "a.png"), back);
+    const Difference b = DifferenceFromBackground(LoadPicture(home / "b.png"), back);
+    ASSERT_GT(a.count, 200);
+    ASSERT_GT(b.count, 200);
+    EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 20.0) << "it moved";
+    EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 40.0) << "it shows another frame";
 }
 
 TEST(GameStart, KeepsTheScreenModeOfTheLastRun) {

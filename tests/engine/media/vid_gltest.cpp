@@ -9,6 +9,7 @@
 
 #include "engine/core/ini.h"
 #include "engine/core/main.h"
+#include "engine/gui/fx_sprite.h"
 #include "engine/media/vid.h"
 #include "tests/engine/log_capture.h"
 #include "tests/support/test_support.h"
@@ -241,6 +242,23 @@ TEST_F(Vid, DrawExNormalisesItsArguments) {
     const std::string tinted = ex(1, 1, 0, 255, 255, 0, 0);  // green frame through a red tint: black
     ExpectNear(At(tinted, 32, 24), {0, 0, 0, 255}, "tinted");
     EXPECT_EQ(Frame([&] { VID_Draw(s, 32, 24, 1); }), plain);  // the tint was not kept
+}
+
+TEST_F(Vid, EffectSpritesSharingOneSpriteKeepTheirOwnColours) {
+    CFXSprite red, blue;
+    ASSERT_EQ(red.Load("a"), 1);
+    ASSERT_EQ(blue.Attach(red.Sprite()), 1);
+    red.SetColor(255, 255, 0, 0);
+    blue.SetColor(255, 0, 0, 255);
+    const std::string f = Frame([&] {
+        red.DrawAt(10, 10);
+        blue.DrawAt(40, 30);
+        red.DrawAt(20, 30);
+    });
+    ExpectNear(At(f, 10, 10), {255, 0, 0, 255}, "first red");
+    ExpectNear(At(f, 40, 30), {0, 0, 255, 255}, "blue");
+    ExpectNear(At(f, 20, 30), {255, 0, 0, 255}, "red again after blue");
+    EXPECT_EQ(red.Free(), 1);
 }
 
 }  // namespace
