@@ -22,14 +22,6 @@ const char* const kNoFx = "no_fx";
 bool IsDefault(float v) { return std::fabs(v + 1000.0f) < 0.0001f; }
 
 // Raw reads of the table on the top of the stack.
-double NumberField(lua_State* L, const char* key) {
-    lua_pushstring(L, key);
-    lua_rawget(L, -2);
-    const double v = lua_isnumber(L, -1) ? lua_tonumber(L, -1) : 0;
-    lua_pop(L, 1);
-    return v;
-}
-
 // Pushes t[key] when it is a table; false (nothing pushed) otherwise.
 bool PushTableField(lua_State* L, const char* key) {
     lua_pushstring(L, key);
@@ -47,11 +39,6 @@ bool NumberAt(lua_State* L, int pos, double* out) {
     return ok;
 }
 
-int IntAt(lua_State* L, int pos) {
-    double v = 0;
-    NumberAt(L, pos, &v);
-    return LUA_NumberToInt(v);
-}
 
 // Pushes FX[name] when it is a table; false (nothing pushed) otherwise.
 bool PushDefinition(lua_State* L, const std::string& name) {
@@ -146,7 +133,7 @@ void CFX::SetParams(float x, float y, float p3, float p4) {
     const bool has_pos = has_def && PushTableField(L, "pos");
     for (int i = 0; i < 4; ++i) {
         params_[i] = given[i];
-        if (has_pos && IsDefault(given[i])) params_[i] = static_cast<float>(IntAt(L, i + 1));
+        if (has_pos && IsDefault(given[i])) params_[i] = static_cast<float>(LUA_GetIntAt(L, i + 1));
     }
     if (has_pos) lua_pop(L, 1);
     if (has_def) lua_pop(L, 1);
@@ -197,9 +184,9 @@ void CFX::Start() {
 }
 
 void CFX::ReadDefinition(lua_State* L) {
-    stopflags_ = LUA_NumberToInt(NumberField(L, "stopflags"));
-    restarts_ = LUA_NumberToInt(NumberField(L, "restarts"));
-    lifetime_ = static_cast<float>(NumberField(L, "lifetime") * 0.001);
+    stopflags_ = LUA_NumberToInt(LUA_GetFloatField(L, "stopflags"));
+    restarts_ = LUA_NumberToInt(LUA_GetFloatField(L, "restarts"));
+    lifetime_ = static_cast<float>(LUA_GetFloatField(L, "lifetime") * 0.001);
     if (PushTableField(L, "motion")) {
         std::unique_ptr<CFXMotionModule> module = CFXMotionFactory::Instance().Create(L);
         lua_pop(L, 1);
@@ -311,20 +298,20 @@ float CFX::GetModuleValue(const char* name) const {
 // ---- frame animation ----
 
 void CFX::LoadFrames(lua_State* L) {
-    loop_mode_ = IntAt(L, 1);
-    direction_ = IntAt(L, 2);
-    first_ = IntAt(L, 3);
-    last_ = IntAt(L, 4);
-    start_frame_ = IntAt(L, 5);
-    stop_frame_ = IntAt(L, 6);
-    stop_count_ = IntAt(L, 7);
-    steps_ = IntAt(L, 8);
+    loop_mode_ = LUA_GetIntAt(L, 1);
+    direction_ = LUA_GetIntAt(L, 2);
+    first_ = LUA_GetIntAt(L, 3);
+    last_ = LUA_GetIntAt(L, 4);
+    start_frame_ = LUA_GetIntAt(L, 5);
+    stop_frame_ = LUA_GetIntAt(L, 6);
+    stop_count_ = LUA_GetIntAt(L, 7);
+    steps_ = LUA_GetIntAt(L, 8);
     lua_rawgeti(L, -1, 9);
     const bool random = lua_isboolean(L, -1) ? lua_toboolean(L, -1) != 0
                                               : lua_isnumber(L, -1) && LUA_NumberToInt(lua_tonumber(L, -1)) != 0;
     lua_pop(L, 1);
-    default_min_ = IntAt(L, 10);
-    default_max_ = random ? IntAt(L, 11) : default_min_;
+    default_min_ = LUA_GetIntAt(L, 10);
+    default_max_ = random ? LUA_GetIntAt(L, 11) : default_min_;
     for (int f = 0; f < FX_MAX_FRAMES; ++f) {
         min_delay_[f] = default_min_;
         max_delay_[f] = default_max_;
@@ -342,8 +329,8 @@ void CFX::LoadFrames(lua_State* L) {
             percent_read = true;
             break;
         }
-        const int lo = IntAt(L, pos + 1);
-        const int hi = random ? IntAt(L, pos + 2) : lo;
+        const int lo = LUA_GetIntAt(L, pos + 1);
+        const int hi = random ? LUA_GetIntAt(L, pos + 2) : lo;
         pos += random ? 3 : 2;
         if (f < 0 || f >= FX_MAX_FRAMES) {
             LOG_Message(LOG_WARNING, "CFX", "LoadFrames", "frame %i of \"%s\" is outside 0..99: skipped", f,

@@ -1,5 +1,6 @@
 // Effect curves (see fx_curve.h): reading the point tables from Lua, the
 // two evaluators, and the random source the reads draw from.
+#include "engine/core/ini.h"
 #include "engine/gui/fx_curve.h"
 
 #include <lua.hpp>
@@ -27,29 +28,8 @@ std::vector<FXPoint>::const_iterator UpperBoundX(const std::vector<FXPoint>& poi
                             [](float value, const FXPoint& p) { return value < p.x; });
 }
 
-// Raw reads only, so no metamethod can raise a Lua error outside a
-// protected call. The table is on the top of the stack.
-lua_Number RawNumber(lua_State* L, const char* key) {
-    lua_pushstring(L, key);
-    lua_rawget(L, -2);
-    const lua_Number n = lua_tonumber(L, -1);
-    lua_pop(L, 1);
-    return n;
-}
 
-lua_Number RawNumberAt(lua_State* L, int index) {
-    lua_rawgeti(L, -1, index);
-    const lua_Number n = lua_tonumber(L, -1);
-    lua_pop(L, 1);
-    return n;
-}
 
-// Truncates toward zero; a value no int can hold (or NaN) counts as 0,
-// which every reader here treats as "nothing chosen".
-int ToInt(lua_Number n) {
-    if (!(n > static_cast<lua_Number>(INT_MIN) - 1 && n < static_cast<lua_Number>(INT_MAX) + 1)) return 0;
-    return static_cast<int>(n);
-}
 
 float UnitOf(int param) {
     switch (param) {
@@ -112,9 +92,9 @@ std::vector<FXPoint> FX_ReadCurvePoints(lua_State* L, float unit) {
     lua_Number prev_min = 0, prev_max = 0;
     for (std::size_t k = 0; k < n; ++k) {
         const int base = static_cast<int>(3 * k);
-        const float x = static_cast<float>(RawNumberAt(L, base + 1)) * unit;
-        lua_Number min = RawNumberAt(L, base + 2);
-        lua_Number max = RawNumberAt(L, base + 3);
+        const float x = static_cast<float>(LUA_GetFloatAt(L, base + 1)) * unit;
+        lua_Number min = LUA_GetFloatAt(L, base + 2);
+        lua_Number max = LUA_GetFloatAt(L, base + 3);
         if (k > 0) {
             // Against the previous triple after its own replacement, so a run
             // of -10000 keeps repeating the last real bound.
@@ -131,17 +111,17 @@ std::vector<FXPoint> FX_ReadCurvePoints(lua_State* L, float unit) {
 FXCurve FX_ReadCurve(lua_State* L) {
     FXCurve curve;
     if (!lua_istable(L, -1) || !lua_checkstack(L, 2)) return curve;
-    const int type = ToInt(RawNumber(L, "type"));
-    curve.param = ToInt(RawNumber(L, "param"));
+    const int type = LUA_NumberToInt(LUA_GetFloatField(L, "type"));
+    curve.param = LUA_NumberToInt(LUA_GetFloatField(L, "param"));
     const float unit = UnitOf(curve.param);
-    curve.period = static_cast<float>(RawNumber(L, "period")) * unit;
+    curve.period = static_cast<float>(LUA_GetFloatField(L, "period")) * unit;
     // The points are read (and drawn) whatever the type, so the draws of the
     // curves read after this one do not depend on its type.
     lua_pushstring(L, "data");
     lua_rawget(L, -2);
     std::vector<FXPoint> points = FX_ReadCurvePoints(L, unit);
     lua_pop(L, 1);
-    const float start_value = static_cast<float>(RawNumber(L, "start_value"));
+    const float start_value = static_cast<float>(LUA_GetFloatField(L, "start_value"));
     if (type == 1) {
         curve.func = PieceLinearFuntion(std::move(points));
     } else if (type == 2) {

@@ -1,6 +1,7 @@
 // Motion modules (see fx_motion.h): the straight line, the heading-driven
 // free motion, the Catmull-Rom spline with its two path builders, and the
 // registry that makes a module from an effect's motion table.
+#include "engine/core/ini.h"
 #include "engine/gui/fx_motion.h"
 
 #include <lua.hpp>
@@ -13,21 +14,7 @@ namespace {
 
 constexpr float kDegToRad = 0.017453292f;
 
-// Raw reads only (see fx_curve.cpp): no metamethod may raise outside a
-// protected call. A table that is not there reads as all zeros.
-lua_Number RawNumber(lua_State* L, const char* key) {
-    if (!lua_istable(L, -1)) return 0;
-    lua_pushstring(L, key);
-    lua_rawget(L, -2);
-    const lua_Number n = lua_tonumber(L, -1);
-    lua_pop(L, 1);
-    return n;
-}
 
-int ToInt(lua_Number n) {
-    if (!(n > static_cast<lua_Number>(INT_MIN) - 1 && n < static_cast<lua_Number>(INT_MAX) + 1)) return 0;
-    return static_cast<int>(n);
-}
 
 float Distance(const FXPoint& a, const FXPoint& b) { return std::hypot(b.x - a.x, b.y - a.y); }
 
@@ -59,10 +46,10 @@ std::unique_ptr<CFXMotionModule> MakeStartPath(lua_State* L) {
 }
 
 std::unique_ptr<CFXMotionModule> MakeRandomArc(lua_State* L) {
-    const float rmin = static_cast<float>(RawNumber(L, "rmin"));
-    const float rmax = static_cast<float>(RawNumber(L, "rmax"));
-    const float dir = static_cast<float>(RawNumber(L, "angle_dir"));
-    const float spread = static_cast<float>(RawNumber(L, "angle_spread"));
+    const float rmin = static_cast<float>(LUA_GetFloatField(L, "rmin"));
+    const float rmax = static_cast<float>(LUA_GetFloatField(L, "rmax"));
+    const float dir = static_cast<float>(LUA_GetFloatField(L, "angle_dir"));
+    const float spread = static_cast<float>(LUA_GetFloatField(L, "angle_spread"));
     return std::make_unique<CFXMotionRandomArc>(rmin, rmax, dir, spread);
 }
 
@@ -260,7 +247,7 @@ void CFXMotionFactory::Register(int type, Maker maker) { makers_[type] = std::mo
 
 std::unique_ptr<CFXMotionModule> CFXMotionFactory::Create(lua_State* L) {
     if (!lua_istable(L, -1) || !lua_checkstack(L, 4)) return nullptr;
-    const auto found = makers_.find(ToInt(RawNumber(L, "type")));
+    const auto found = makers_.find(LUA_NumberToInt(LUA_GetFloatField(L, "type")));
     if (found == makers_.end() || !found->second) return nullptr;
     // The makers take whatever `data` holds; one that is not a table reads
     // as an empty one (a heading of 0, no offsets, all arc bounds 0).
