@@ -55,6 +55,7 @@ textures = {
   TEXTURES = {
     a13_back = "pictures\\a13_back.png",
     test_strip = "pictures\\test_strip.png",
+    cursors = "pictures\\cursors.png",
   },
 }
 
@@ -71,6 +72,10 @@ sprites = {
     a13_back = { "a13_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
     test_strip = { "test_strip", 0, 0, 64, 64, 8, 120, 0, 400, 300, "", -1001, -1001 },
     fx_demo = { "test_strip", 0, 0, 64, 64, 8, "fx_demo_frames", 0, 400, 470, "fx_demo_path", -1001, -1001 },
+    cursor_menu = { "cursors", 0, 0, 32, 32, 1, "", 0, 0, 0, "", 0, 0 },
+    cursor_menu_active = { "cursors", 32, 0, 32, 32, 4, 90, 0, 0, 0, "", 0, 0 },
+    cursor_menu_hand = { "cursors", 160, 0, 32, 32, 1, "", 0, 0, 0, "", 0, 0 },
+    cursor_geroy = { "cursors", 192, 0, 32, 32, 2, 250, 0, 0, 0, "", 0, 0 },
     plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                   -1000, -1000, -1000 },
   },
@@ -148,5 +153,18 @@ FX = {
   -- Its frames: forth and back through the strip.
   fx_demo_frames = {
     counter = { 1, 0, 0, 7, 0, -10000, 0, 1, 0, 110 },
+  },
+}
+
+-- Mouse cursors: cursors.CURSORS maps a cursor name to
+--   { sprite, hot x, hot y, system arrow }
+-- (the hot spot is the pointing pixel from the sprite's top-left corner; a
+-- true system-arrow flag shows the system's arrow instead). At most 20.
+cursors = {
+  CURSORS = {
+    cursor_menu = { "cursor_menu", 2, 2, false },
+    cursor_menu_active = { "cursor_menu_active", 2, 2, false },
+    cursor_menu_hand = { "cursor_menu_hand", 10, 2, false },
+    cursor_geroy = { "cursor_geroy", 2, 2, false },
   },
 }

@@ -169,6 +169,62 @@ void TestStrip(cairo_t* cr, int, int) {
     }
 }
 
+// The mouse cursors, 32 x 32 cells on one 256 x 32 texture: the arrow (x 0),
+// the arrow glowing over something active in four frames (x 32..128), the
+// hand (x 160) and the hero cursor, a small spear in two frames (x 192, 224).
+void Arrow(cairo_t* cr, double x, double y, double glow) {
+    cairo_move_to(cr, x + 2, y + 2);
+    cairo_line_to(cr, x + 2, y + 26);
+    cairo_line_to(cr, x + 8, y + 20);
+    cairo_line_to(cr, x + 13, y + 30);
+    cairo_line_to(cr, x + 17, y + 28);
+    cairo_line_to(cr, x + 12, y + 18);
+    cairo_line_to(cr, x + 20, y + 18);
+    cairo_close_path(cr);
+    if (glow > 0) {
+        cairo_set_source_rgba(cr, 1.0, 0.85, 0.3, 0.35 * glow);
+        cairo_set_line_width(cr, 2 + 3 * glow);
+        cairo_stroke_preserve(cr);
+    }
+    cairo_set_source_rgb(cr, 0.97, 0.92, 0.75);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.35, 0.22, 0.05);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+}
+
+void Cursors(cairo_t* cr, int, int) {
+    Arrow(cr, 0, 0, 0);
+    for (int f = 0; f < 4; ++f) Arrow(cr, 32 + f * 32, 0, (f + 1) / 4.0);
+    // The hand: a palm and a pointing finger, the finger tip at (10, 2).
+    const double hx = 160;
+    cairo_set_source_rgb(cr, 0.97, 0.86, 0.70);
+    RoundedRect(cr, hx + 7, 1, 6, 16, 3);
+    cairo_fill(cr);
+    RoundedRect(cr, hx + 5, 14, 20, 15, 5);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.45, 0.28, 0.12);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    RoundedRect(cr, hx + 7, 1, 6, 16, 3);
+    cairo_stroke(cr);
+    // The hero cursor: a spear whose tip is at (2, 2), the second frame brighter.
+    for (int f = 0; f < 2; ++f) {
+        const double sx = 192 + f * 32;
+        cairo_set_source_rgb(cr, 0.55, 0.35, 0.15);
+        cairo_set_line_width(cr, 3);
+        cairo_move_to(cr, sx + 8, 8);
+        cairo_line_to(cr, sx + 28, 28);
+        cairo_stroke(cr);
+        cairo_move_to(cr, sx + 2, 2);
+        cairo_line_to(cr, sx + 13, 6);
+        cairo_line_to(cr, sx + 6, 13);
+        cairo_close_path(cr);
+        cairo_set_source_rgb(cr, f ? 1.0 : 0.85, f ? 0.9 : 0.75, f ? 0.5 : 0.3);
+        cairo_fill(cr);
+    }
+}
+
 bool MakeDir(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
 
 }  // namespace
@@ -186,5 +242,6 @@ int main(int argc, char** argv) {
     Save(game, "icons/101.png", 64, 64, Icon);
     Save(game, "pictures/a13_back.png", 800, 600, StartBackground);
     Save(game, "pictures/test_strip.png", 256, 128, TestStrip);
+    Save(game, "pictures/cursors.png", 256, 32, Cursors);
     return g_ok ? 0 : 1;
 }

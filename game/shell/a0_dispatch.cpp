@@ -1,7 +1,8 @@
 // Screen dispatch (see a0_dispatch.h). Until the dispatch work lands, the
-// start screen is the one screen drawn.
+// start screen is the one screen drawn, and the cursor over it.
 #include "game/shell/a0_dispatch.h"
 
+#include "engine/core/cur.h"
 #include "engine/core/main.h"
 #include "game/screens/a13_start.h"
 
@@ -10,5 +11,6 @@ int a0_update() { return 1; }
 
 int a0_draw() {
     if (MAIN_ScreenIsDrawOn(13)) a13_draw();
+    CUR_Render();  // the cursor is drawn over everything
     return 1;
 }

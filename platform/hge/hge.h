@@ -130,7 +130,13 @@ public:
     int Random_Int(int min, int max);
 
     bool Input_GetEvent(HgeInputEvent* event);
-    void Input_GetMousePos(float* x, float* y) const;  // game pixels
+    // Queues an event as if the player made it (the test drive and tests).
+    void Input_InjectEvent(const HgeInputEvent& event);
+    void Input_GetMousePos(float* x, float* y) const;  // game pixels, inside the frame
+    // The pointer in game pixels from the frame's top-left corner, also when
+    // it is outside the window (then it may be negative or past the frame).
+    void Input_GetCursorPos(float* x, float* y) const;
+    // Puts the pointer on a game pixel (the system cursor follows when it is shown).
     void Input_SetMousePos(float x, float y);
 
     bool Gfx_BeginScene(int target = 0);

@@ -213,8 +213,8 @@ void HGE::Impl::HandleSdlEvent(const SDL_Event& e, bool* quit) {
         const Letterbox box = FitFrame(width, height, ww, wh);
         const float x = (wx - box.x) / box.scale;
         const float y = (wy - box.y) / box.scale;
-        mouse_x = std::fmin(std::fmax(x, 0.0f), static_cast<float>(width - 1));
-        mouse_y = std::fmin(std::fmax(y, 0.0f), static_cast<float>(height - 1));
+        mouse_x = x;  // kept as it is: outside the frame counts as outside
+        mouse_y = y;
     };
     switch (e.type) {
         case SDL_QUIT:
@@ -353,9 +353,26 @@ bool HGE::Input_GetEvent(HgeInputEvent* event) {
     return true;
 }
 
+void HGE::Input_InjectEvent(const HgeInputEvent& event) { impl_->events.push_back(event); }
+
+void HGE::Input_GetCursorPos(float* x, float* y) const {
+    const Impl& s = *impl_;
+    *x = s.mouse_x;
+    *y = s.mouse_y;
+    if (s.driven || !s.window || SDL_GetMouseFocus() == s.window.get()) return;
+    // Outside the window SDL sends no motion: ask where the pointer is on the desktop.
+    int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
+    SDL_GetGlobalMouseState(&gx, &gy);
+    SDL_GetWindowPosition(s.window.get(), &wx, &wy);
+    SDL_GetWindowSize(s.window.get(), &ww, &wh);
+    const Letterbox box = FitFrame(s.width, s.height, ww, wh);
+    *x = (gx - wx - box.x) / box.scale;
+    *y = (gy - wy - box.y) / box.scale;
+}
+
 void HGE::Input_GetMousePos(float* x, float* y) const {
-    *x = impl_->mouse_x;
-    *y = impl_->mouse_y;
+    *x = std::fmin(std::fmax(impl_->mouse_x, 0.0f), static_cast<float>(impl_->width - 1));
+    *y = std::fmin(std::fmax(impl_->mouse_y, 0.0f), static_cast<float>(impl_->height - 1));
 }
 
 void HGE::Input_SetMousePos(float x, float y) {
