@@ -170,6 +170,26 @@ TEST(GameStart, TheDemonstrationSpriteMovesAndAnimates) {
     EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 40.0) << "it shows another frame";
 }
 
+TEST(GameStart, TheMenuCursorFollowsTheMouse) {
+    TempDir home;
+    Game game(home);
+    ASSERT_EQ(game.Run("move 300 200\nwait 3\nsnapshot " + (home / "a.png") + "\nmove 520 380\nwait 1\nsnapshot " +
+                       (home / "b.png") + "\nclose\n"),
+              0);
+    const Picture a = LoadPicture(home / "a.png"), b = LoadPicture(home / "b.png");
+    ASSERT_EQ(a.w, 800);
+    ASSERT_EQ(b.w, 800);
+    // A pixel inside the arrow's pale fill, a little below and right of its tip.
+    auto arrow_at = [](const Picture& p, int x, int y) {
+        const unsigned char* px = &p.px[(static_cast<std::size_t>(y + 12) * p.w + x + 4) * 4];
+        return std::abs(px[0] - 247) < 12 && std::abs(px[1] - 235) < 12 && std::abs(px[2] - 191) < 12;
+    };
+    EXPECT_TRUE(arrow_at(a, 300, 200));
+    EXPECT_FALSE(arrow_at(a, 520, 380));
+    EXPECT_TRUE(arrow_at(b, 520, 380));
+    EXPECT_FALSE(arrow_at(b, 300, 200));
+}
+
 TEST(GameStart, KeepsTheScreenModeOfTheLastRun) {
     TempDir home;
     Game game(home);
