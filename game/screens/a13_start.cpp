@@ -3,10 +3,14 @@
 
 #include "engine/core/main.h"
 #include "engine/gui/fx_sprite.h"
+#include "engine/media/snd.h"
 #include "engine/media/vid.h"
+#include "game/shell/a0_main.h"
+#include "game/shell/a0_options.h"
 
 namespace {
 VID_SpriteId g_back = -1;
+bool g_loading = false;
 // Shows the effects at work until the screen's own pictures arrive.
 CFXSprite g_demo;
 }  // namespace
@@ -18,6 +22,17 @@ int a13_open() {
         MAIN_ExitCode = 0;
         MAIN_QuitFlag = true;
         return 0;
+    }
+    // The music and the loading start together.
+    SND_PlayMusic("music_1", -1000, -1000);
+    g_loading = true;
+    return 1;
+}
+
+int a13_update() {
+    if (g_loading) {
+        a0_loading_step();
+        if (a0_options.loading_progress == 110) g_loading = false;
     }
     return 1;
 }

@@ -7,7 +7,10 @@
 #include "game/screens/a13_start.h"
 
 int a0_input() { return 1; }
-int a0_update() { return 1; }
+int a0_update() {
+    if (MAIN_ScreenIsUpdateOn(13)) a13_update();
+    return 1;
+}
 
 int a0_draw() {
     if (MAIN_ScreenIsDrawOn(13)) a13_draw();

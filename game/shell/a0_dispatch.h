@@ -1,5 +1,5 @@
-// Input, update and draw dispatch over the screens that are on. (Stubs until
-// the dispatch work lands: every frame goes on, the start screen is drawn.)
+// Input, update and draw dispatch over the screens that are on. (Until the
+// dispatch work lands: the start screen is updated and drawn, then the cursor.)
 #pragma once
 
 int a0_input();
