@@ -168,3 +168,95 @@ cursors = {
     cursor_geroy = { "cursor_geroy", 2, 2, false },
   },
 }
+
+-- Sounds: sounds.SOUNDS maps a sound name to
+--   { file, class, loop, volume percent }
+-- with the file relative to the game folder and the class 0 for an effect,
+-- 1 for music from a looping sample, 2 for module music. Effects load all
+-- at once during the loading screen, music when it is first played. All
+-- sounds are synthesised at build time (tools/gen_sounds.cpp), so every
+-- file here must be one it writes. At most 300 rows with sounds_lang:
+-- 62 so far.
+sounds = {
+  SOUNDS = {
+    -- Menus and dialogs: a click, the hover ticks, the tip window.
+    menu_in = { "sounds\\menu_in.wav", 0, false, 100 },
+    menu_move_normal = { "sounds\\menu_move_normal.wav", 0, false, 100 },
+    menu_move_big = { "sounds\\menu_move_big.wav", 0, false, 100 },
+    tip = { "sounds\\tip.wav", 0, false, 100 },
+    -- Screen transitions: into the dark fade and out of it.
+    screen1 = { "sounds\\screen1.wav", 0, false, 100 },
+    screen2 = { "sounds\\screen2.wav", 0, false, 100 },
+    -- The board: chains, turns, falls.
+    cell_selected = { "sounds\\cell_selected.wav", 0, false, 100 },
+    turn_1 = { "sounds\\turn_1.wav", 0, false, 100 },
+    turn_2 = { "sounds\\turn_2.wav", 0, false, 100 },
+    turn_3 = { "sounds\\turn_3.wav", 0, false, 100 },
+    turn_4 = { "sounds\\turn_4.wav", 0, false, 100 },
+    turn_5 = { "sounds\\turn_5.wav", 0, false, 100 },
+    element_fall = { "sounds\\element_fall.wav", 0, false, 100 },
+    no_moves = { "sounds\\no_moves.wav", 0, false, 100 },
+    -- Level start and end, big texts.
+    start = { "sounds\\start.wav", 0, false, 100 },
+    mosaic_start = { "sounds\\mosaic_start.wav", 0, false, 100 },
+    big_text_appear = { "sounds\\big_text_appear.wav", 0, false, 100 },
+    big_text_go = { "sounds\\big_text_go.wav", 0, false, 100 },
+    level_win = { "sounds\\level_win.wav", 0, false, 100 },
+    lose_life = { "sounds\\lose_life.wav", 0, false, 100 },
+    gameover = { "sounds\\gameover.wav", 0, false, 100 },
+    gameover_2 = { "sounds\\gameover_2.wav", 0, false, 100 },
+    -- The level timer, score and time bonuses.
+    time_warning = { "sounds\\time_warning.wav", 0, false, 100 },
+    time_bonus = { "sounds\\time_bonus.wav", 0, false, 100 },
+    time_add = { "sounds\\time_add.wav", 0, false, 100 },
+    score_add = { "sounds\\score_add.wav", 0, false, 100 },
+    -- Heroes.
+    hero_available = { "sounds\\hero_available.wav", 0, false, 100 },
+    zeus_used = { "sounds\\zeus_used.wav", 0, false, 100 },
+    heroes_used = { "sounds\\heroes_used.wav", 0, false, 100 },
+    heroes_used_2 = { "sounds\\heroes_used_2.wav", 0, false, 100 },
+    theseus_used = { "sounds\\theseus_used.wav", 0, false, 100 },
+    heracles_used = { "sounds\\heracles_used.wav", 0, false, 100 },
+    -- Elements removed and collected.
+    destroyer_delete_element = { "sounds\\destroyer_delete_element.wav", 0, false, 100 },
+    destroyer_delete = { "sounds\\destroyer_delete.wav", 0, false, 100 },
+    bonus_delete = { "sounds\\bonus_delete.wav", 0, false, 100 },
+    emerald_appear = { "sounds\\emerald_appear.wav", 0, false, 100 },
+    emerald_delete = { "sounds\\emerald_delete.wav", 0, false, 100 },
+    emerald_add = { "sounds\\emerald_add.wav", 0, false, 100 },
+    opuscanec_delete = { "sounds\\opuscanec_delete.wav", 0, false, 100 },
+    tile_delete = { "sounds\\tile_delete.wav", 0, false, 100 },
+    tile_add = { "sounds\\tile_add.wav", 0, false, 100 },
+    -- Locks, boxes and stones bursting into shards.
+    lock_delete = { "sounds\\lock_delete.wav", 0, false, 100 },
+    box_delete_1 = { "sounds\\box_delete_1.wav", 0, false, 100 },
+    box_delete_2 = { "sounds\\box_delete_2.wav", 0, false, 100 },
+    stone_delete = { "sounds\\stone_delete.wav", 0, false, 100 },
+    -- Mosaic levels.
+    mosaic_piece_selected = { "sounds\\mosaic_piece_selected.wav", 0, false, 100 },
+    mosaic_piece_fly = { "sounds\\mosaic_piece_fly.wav", 0, false, 100 },
+    mosaic_piece_add = { "sounds\\mosaic_piece_add.wav", 0, false, 100 },
+    -- The map, the level summary and the rewards screens.
+    map_new_hero = { "sounds\\map_new_hero.wav", 0, false, 100 },
+    ls_fire = { "sounds\\ls_fire.wav", 0, false, 100 },
+    ls_fire_add = { "sounds\\ls_fire_add.wav", 0, false, 100 },
+    ls_new_hero = { "sounds\\ls_new_hero.wav", 0, false, 100 },
+    ls_result = { "sounds\\ls_result.wav", 0, false, 100 },
+    wallpapers_new = { "sounds\\wallpapers_new.wav", 0, false, 100 },
+    wallpapers_new_2 = { "sounds\\wallpapers_new_2.wav", 0, false, 100 },
+    myths_new = { "sounds\\myths_new.wav", 0, false, 100 },
+    trophies_new = { "sounds\\trophies_new.wav", 0, false, 100 },
+    castle_new = { "sounds\\castle_new.wav", 0, false, 100 },
+    -- Music, all looping. music_1 and music_2 are the levels' (levels_music
+    -- in q_gamedata.lua); music_1 also plays on the start screen.
+    music_1 = { "sounds\\music_1.mod", 2, true, 100 },
+    music_2 = { "sounds\\music_2.ogg", 1, true, 100 },
+    music_endlevel = { "sounds\\music_endlevel.mod", 2, true, 100 },
+    music_mosaic = { "sounds\\music_mosaic.mod", 2, true, 100 },
+  },
+}
+
+-- Sounds of a translation, read after sounds.SOUNDS; the sample set has none.
+sounds_lang = {
+  SOUNDS = {},
+}
