@@ -47,6 +47,12 @@ public:
         };
         for (const char* keep : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LD_LIBRARY_PATH"})
             if (const char* v = std::getenv(keep)) env.push_back(std::string(keep) + "=" + v);
+        for (const std::string& var : extra_env_) {
+            const std::string name = var.substr(0, var.find('=') + 1);
+            for (std::string& e : env)
+                if (e.compare(0, name.size(), name) == 0) e = var;
+            if (std::none_of(env.begin(), env.end(), [&](const std::string& e) { return e == var; })) env.push_back(var);
+        }
         const pid_t pid = ::fork();
         if (pid == 0) {
             if (::chdir(folder_.c_str()) != 0) ::_exit(97);
@@ -75,6 +81,8 @@ public:
     }
 
     int Run(const std::string& script) { return Wait(Start(script)); }
+    // NAME=value for the next runs, in place of the default of that name.
+    void SetEnv(const std::string& var) { extra_env_.push_back(var); }
 
     std::string UserDir() const { return home_ + "/Documents/My Games/Quellmoor/Oltravia"; }
     std::string Log() const { return ReadFile(UserDir() + "/Oltravia.log"); }
@@ -82,6 +90,7 @@ public:
 private:
     std::string home_;
     std::string folder_;
+    std::vector<std::string> extra_env_;
     int runs_ = 0;
 };
 
@@ -188,6 +197,27 @@ TEST(GameStart, TheMenuCursorFollowsTheMouse) {
     EXPECT_FALSE(arrow_at(a, 520, 380));
     EXPECT_TRUE(arrow_at(b, 520, 380));
     EXPECT_FALSE(arrow_at(b, 300, 200));
+}
+
+TEST(GameStart, TheMusicReachesTheOutput) {
+    TempDir home;
+    Game game(home);
+    const std::string pcm = home / "out.raw";
+    game.SetEnv("SDL_AUDIODRIVER=disk");
+    game.SetEnv("SDL_DISKAUDIOFILE=" + pcm);
+    ASSERT_EQ(game.Run("wait 120\nclose\n"), 0);
+    const std::string log = game.Log();
+    EXPECT_NE(log.find("Q_SND.SND_Init: 62 sounds has been found"), std::string::npos) << log;
+    EXPECT_NE(log.find("Q_SND.SND_LoadAll: all sounds successfully loaded"), std::string::npos) << log;
+    EXPECT_NE(log.find("Q_SND.SND_Load: music [music_1] has been loaded"), std::string::npos) << log;
+    const std::string data = ReadFile(pcm);
+    ASSERT_GT(data.size(), 4096u);
+    int peak = 0;
+    for (std::size_t i = 0; i + 1 < data.size(); i += 2) {
+        const int v = static_cast<std::int16_t>(static_cast<unsigned char>(data[i]) | (static_cast<unsigned char>(data[i + 1]) << 8));
+        peak = std::max(peak, std::abs(v));
+    }
+    EXPECT_GT(peak, 100) << "the written sound is silent";
 }
 
 TEST(GameStart, KeepsTheScreenModeOfTheLastRun) {
