@@ -9,7 +9,7 @@
 #include "engine/core/main.h"
 #include "engine/gui/fx.h"
 #include "engine/gui/fx_sprite.h"
-#include "tests/engine/log_capture.h"
+#include "tests/engine/engine_folder.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -49,22 +49,15 @@ FX = {
 }
 )";
 
-class Fx : public ::testing::Test {
+class Fx : public testsupport::EngineFolderTest {
 protected:
-    TempDir game;
-    ScopedCwd cwd{game.path()};
-    testsupport::LogCapture log{game / "test.log"};
-
     void SetUp() override {
-        MAIN_ResetParams();
-        MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, game.path().c_str());
-        WriteFile(game / "q_engine_data.lua", kData);
-        INI_Init();
-        ASSERT_FALSE(INI_Failed());
+        UseFreshParams();
+        StartSettings(kData);
         MAIN_FrameDelta = 0;
     }
     void TearDown() override {
-        INI_Close();
+        EngineFolderTest::TearDown();
         MAIN_FrameDelta = 0;
     }
     // The frames shown after each of `updates` updates of `ms` each.

@@ -12,7 +12,7 @@
 #include "engine/core/main.h"
 #include "engine/media/snd.h"
 #include "platform/audio/audio.h"
-#include "tests/engine/log_capture.h"
+#include "tests/engine/engine_folder.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -47,26 +47,19 @@ sounds = { SOUNDS = {
 sounds_lang = { SOUNDS = {} }
 )";
 
-class Snd : public ::testing::Test {
+class Snd : public testsupport::EngineFolderTest {
 protected:
-    TempDir game;
-    ScopedCwd cwd{game.path()};
-    testsupport::LogCapture log{game / "test.log"};
-
     void SetUp() override {
-        MAIN_ResetParams();
-        MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, game.path().c_str());
+        UseFreshParams();
         testsupport::MakeDirs(game / "snd");
         WriteLevelWav(game / "snd/click.wav", 2.0, 1000);
         WriteLevelWav(game / "snd/loop.wav", 0.5, 1000);
-        WriteFile(game / "q_engine_data.lua", kData);
-        INI_Init();
-        ASSERT_FALSE(INI_Failed());
+        StartSettings(kData);
         SND_UseDevice(false);
     }
     void TearDown() override {
         SND_Shutdown();
-        INI_Close();
+        EngineFolderTest::TearDown();
         SND_UseDevice(true);
     }
     // Mixes `ms` of audio and answers the loudest left sample.

@@ -11,7 +11,7 @@
 #include "engine/core/main.h"
 #include "engine/gui/fx_sprite.h"
 #include "engine/media/vid.h"
-#include "tests/engine/log_capture.h"
+#include "tests/engine/engine_folder.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -58,23 +58,17 @@ sprites = { SPRITES = {
 } }
 )";
 
-class Vid : public ::testing::Test {
+class Vid : public testsupport::EngineFolderTest {
 protected:
     static constexpr int kW = 64, kH = 48;
-    TempDir game;
-    ScopedCwd cwd{game.path()};
-    testsupport::LogCapture log{game / "test.log"};
 
     void SetUp() override {
-        MAIN_ResetParams();
-        MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, game.path().c_str());
+        UseFreshParams();
         testsupport::MakeDirs(game / "pics");
         WritePng(game / "pics/white.png", 8, 8, [](int, int) { return Rgba{255, 255, 255, 255}; });
         WritePng(game / "pics/strip.png", 48, 32, [](int x, int y) { return kFrameColours[(y / 16) * 3 + x / 16]; });
         WriteFile(game / "pics/broken.png", "not a picture");
-        WriteFile(game / "q_engine_data.lua", kData);
-        INI_Init();
-        ASSERT_FALSE(INI_Failed());
+        StartSettings(kData);
         MAIN_Hge->System_SetState(HGE_STATE_SCREEN_WIDTH, kW);
         MAIN_Hge->System_SetState(HGE_STATE_SCREEN_HEIGHT, kH);
         MAIN_Hge->System_SetState(HGE_STATE_WINDOWED, true);
@@ -84,7 +78,7 @@ protected:
     void TearDown() override {
         VID_Destroy();
         MAIN_Hge->System_Shutdown();
-        INI_Close();
+        EngineFolderTest::TearDown();
     }
 
     // Draws what `draw` draws on black and returns the frame.

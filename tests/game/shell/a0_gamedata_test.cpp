@@ -10,7 +10,7 @@
 #include "game/shell/a0_gamedata.h"
 #include "game/shell/a0_main.h"
 #include "game/shell/a0_options.h"
-#include "tests/engine/log_capture.h"
+#include "tests/engine/engine_folder.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -37,20 +37,14 @@ std::string GameDataFile(const std::string& tweak = "") {
            tweak;
 }
 
-class GameData : public ::testing::Test {
+class GameData : public testsupport::EngineFolderTest {
 protected:
-    TempDir game;
-    ScopedCwd cwd{game.path()};
-    testsupport::LogCapture log{game / "test.log"};
-
     void SetUp() override {
-        MAIN_ResetParams();
-        MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, (game / "userdata").c_str());
+        UseFreshParams("userdata");
         MAIN_QuitFlag = false;
         MAIN_ExitCode = 1;
         MAIN_ScreenInit();
     }
-    void TearDown() override { INI_Close(); }
 
     void Load(const std::string& engine_data, const std::string& game_data) {
         WriteFile(game / "q_engine_data.lua", "screen = {}\n" + engine_data);
