@@ -198,6 +198,7 @@ void FocusLost() {}
 }  // namespace game
 
 TEST(Callbacks, ResetPutsOverwrittenSlotsBack) {
+    game::open_calls = 0;
     MAIN_ResetCallbacks();
     const MAIN_CallbackTable defaults = MAIN_Callbacks;
     MAIN_Callbacks.open = game::Open;
