@@ -225,6 +225,38 @@ void Cursors(cairo_t* cr, int, int) {
     }
 }
 
+// Particle pictures, 32 x 32 cells on a 128 x 32 texture, white so that the
+// particle colours tint them: a soft dot, a spark, a four-pointed star and a
+// puff of smoke.
+void Particles(cairo_t* cr, int, int) {
+    auto soft = [cr](double cx, double cy, double r, double alpha) {
+        cairo_pattern_t* g = cairo_pattern_create_radial(cx, cy, 0, cx, cy, r);
+        cairo_pattern_add_color_stop_rgba(g, 0, 1, 1, 1, alpha);
+        cairo_pattern_add_color_stop_rgba(g, 1, 1, 1, 1, 0);
+        cairo_set_source(cr, g);
+        cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
+        cairo_fill(cr);
+        cairo_pattern_destroy(g);
+    };
+    soft(16, 16, 15, 1.0);
+    soft(48, 16, 6, 1.0);
+    soft(48, 16, 14, 0.35);
+    cairo_set_source_rgba(cr, 1, 1, 1, 0.9);
+    cairo_move_to(cr, 80, 1);
+    cairo_line_to(cr, 83, 13);
+    cairo_line_to(cr, 95, 16);
+    cairo_line_to(cr, 83, 19);
+    cairo_line_to(cr, 80, 31);
+    cairo_line_to(cr, 77, 19);
+    cairo_line_to(cr, 65, 16);
+    cairo_line_to(cr, 77, 13);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+    soft(108, 18, 12, 0.5);
+    soft(116, 13, 10, 0.45);
+    soft(112, 20, 11, 0.4);
+}
+
 bool MakeDir(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
 
 }  // namespace
@@ -243,5 +275,6 @@ int main(int argc, char** argv) {
     Save(game, "pictures/a13_back.png", 800, 600, StartBackground);
     Save(game, "pictures/test_strip.png", 256, 128, TestStrip);
     Save(game, "pictures/cursors.png", 256, 32, Cursors);
+    Save(game, "pictures/particles.png", 128, 32, Particles);
     return g_ok ? 0 : 1;
 }
