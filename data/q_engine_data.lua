@@ -56,6 +56,7 @@ textures = {
     a13_back = "pictures\\a13_back.png",
     test_strip = "pictures\\test_strip.png",
     cursors = "pictures\\cursors.png",
+    particles = "pictures\\particles.png",
   },
 }
 
@@ -76,6 +77,10 @@ sprites = {
     cursor_menu_active = { "cursors", 32, 0, 32, 32, 4, 90, 0, 0, 0, "", 0, 0 },
     cursor_menu_hand = { "cursors", 160, 0, 32, 32, 1, "", 0, 0, 0, "", 0, 0 },
     cursor_geroy = { "cursors", 192, 0, 32, 32, 2, 250, 0, 0, 0, "", 0, 0 },
+    particle_0 = { "particles", 0, 0, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
+    particle_1 = { "particles", 32, 0, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
+    particle_2 = { "particles", 64, 0, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
+    particle_3 = { "particles", 96, 0, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
     plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                   -1000, -1000, -1000 },
   },
@@ -259,4 +264,31 @@ sounds = {
 -- Sounds of a translation, read after sounds.SOUNDS; the sample set has none.
 sounds_lang = {
   SOUNDS = {},
+}
+
+-- Particle systems.
+--   ps.COMMON.num_sprites: the sprites particle_0 .. particle_<n-1> (SPRITES rows)
+--   ps.SOURCE_PS: name = { particle file, particle sprite, updates per second,
+--                          blend: 1 adds the particles' light, anything else blends them }
+--   ps.ORIGINAL_PS: name = { x, y, life min ms, life max ms (0: no lifetime), soft stop,
+--                            jitter mode (-1 off, 0 offset in [0, range), 1 centred),
+--                            jitter dx, jitter dy, chance (1 in n per 100 ms), start delay ms,
+--                            then up to 20 times: source, dx, dy }
+-- The particle files are in particles/, one setting a line (see the file format
+-- beside the platform's particle loader). One-shot originals need a lifetime;
+-- torches and trails run until stopped.
+ps = {
+  COMMON = { num_sprites = 4 },
+  SOURCE_PS = {
+    sparks = { "particles\\burst.ps", "particle_1", 50, 1 },
+    flame = { "particles\\torch.ps", "particle_0", 50, 1 },
+    trail = { "particles\\trail.ps", "particle_2", 50, 2 },
+    glow = { "particles\\glow.ps", "particle_3", 30, 1 },
+  },
+  ORIGINAL_PS = {
+    ps_burst = { 400, 300, 1500, 0, true, -1, 0, 0, 1, 0, "sparks", 0, 0 },
+    ps_torch = { 100, 250, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    ps_trail = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "trail", 0, 0 },
+    ps_glow = { 400, 300, 0, 0, false, -1, 0, 0, 1, 300, "glow", 0, 0 },
+  },
 }
