@@ -224,8 +224,7 @@ void HgeParticleSystem::Update(float t) {
     if (!(fps_ > 0) || !(t > 0)) return;
     const double step = 1.0 / fps_;
     time_owed_ += t;
-    while (time_owed_ >= step) { Step(static_cast<float>(step)); time_owed_ -= step; }
-    return;
+    if (time_owed_ < step) return;
     // One step a call whatever the time: the engine calls once a frame with
     // milliseconds and relies on exactly one step for any non-empty frame.
     Step(static_cast<float>(step));
