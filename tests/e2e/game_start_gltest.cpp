@@ -179,6 +179,22 @@ TEST(GameStart, TheDemonstrationSpriteMovesAndAnimates) {
     EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 40.0) << "it shows another frame";
 }
 
+TEST(GameStart, TheTorchBurnsOnTheTemple) {
+    TempDir home;
+    Game game(home);
+    ASSERT_EQ(game.Run("move 700 560\nwait 40\nsnapshot " + (home / "a.png") + "\nclose\n"), 0);
+    const Picture frame = LoadPicture(home / "a.png"), back = LoadPicture(kBackground);
+    ASSERT_EQ(frame.w, 800);
+    // The flame rises from (98, 212): warm light above that point, where the background is cool sky.
+    int lit = 0;
+    for (int y = 170; y < 212; ++y)
+        for (int x = 85; x < 112; ++x) {
+            const std::size_t i = (static_cast<std::size_t>(y) * frame.w + x) * 4;
+            lit += frame.px[i] > back.px[i] + 20 || frame.px[i + 1] > back.px[i + 1] + 20;
+        }
+    EXPECT_GT(lit, 50);
+}
+
 TEST(GameStart, TheMenuCursorFollowsTheMouse) {
     TempDir home;
     Game game(home);
