@@ -209,4 +209,53 @@ void MessageBox(const std::string& text, const std::string& caption) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, caption.c_str(), text.c_str(), nullptr);
 }
 
+bool Utf8ToUtf16(const std::string& in, std::u16string* out) {
+    out->clear();
+    const auto* p = reinterpret_cast<const unsigned char*>(in.data());
+    const auto* end = p + in.size();
+    while (p < end) {
+        const unsigned char b = *p++;
+        char32_t cp;
+        int more;
+        char32_t least;
+        if (b < 0x80) {
+            out->push_back(b);
+            continue;
+        } else if ((b & 0xE0) == 0xC0) {
+            cp = b & 0x1F, more = 1, least = 0x80;
+        } else if ((b & 0xF0) == 0xE0) {
+            cp = b & 0x0F, more = 2, least = 0x800;
+        } else if ((b & 0xF8) == 0xF0) {
+            cp = b & 0x07, more = 3, least = 0x10000;
+        } else {
+            out->clear();
+            return false;
+        }
+        if (end - p < more) {
+            out->clear();
+            return false;
+        }
+        for (int i = 0; i < more; ++i) {
+            if ((p[i] & 0xC0) != 0x80) {
+                out->clear();
+                return false;
+            }
+            cp = (cp << 6) | (p[i] & 0x3F);
+        }
+        p += more;
+        if (cp < least || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) {
+            out->clear();
+            return false;
+        }
+        if (cp >= 0x10000) {
+            cp -= 0x10000;
+            out->push_back(static_cast<char16_t>(0xD800 + (cp >> 10)));
+            out->push_back(static_cast<char16_t>(0xDC00 + (cp & 0x3FF)));
+        } else {
+            out->push_back(static_cast<char16_t>(cp));
+        }
+    }
+    return true;
+}
+
 }  // namespace os

@@ -70,4 +70,10 @@ void MessageBox(const std::string& text, const std::string& caption);
 // True when a person can see windows: a display, and no test drive.
 bool InteractiveDisplay();
 
+// UTF-8 to UTF-16, strictly: false (and `out` emptied) on any invalid input —
+// a stray or missing continuation byte, an overlong form, an encoded
+// surrogate, a code point past U+10FFFF. Code points above U+FFFF become
+// surrogate pairs.
+bool Utf8ToUtf16(const std::string& in, std::u16string* out);
+
 }  // namespace os

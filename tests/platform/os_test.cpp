@@ -63,4 +63,29 @@ TEST(OsMessageBox, NeverBlocksWithoutADisplay) {
     os::MessageBox("a message nobody clicks away", "Error");  // returns at once
 }
 
+TEST(OsText, Utf8ToUtf16) {
+    struct Case {
+        std::string in;
+        bool ok;
+        std::u16string out;
+    } cases[] = {
+        {"Oltravia", true, u"Oltravia"},
+        {"\xCE\x91\xCE\xB8\xCE\xAE\xCE\xBD\xCE\xB1", true, u"\u0391\u03B8\u03AE\u03BD\u03B1"},  // Greek
+        {"caf\xC3\xA9", true, u"caf\u00E9"},
+        {"\xF0\x9F\x8F\x9B", true, u"\xD83C\xDFDB"},  // above U+FFFF: a surrogate pair
+        {"", true, u""},
+        {"ab\x80", false, u""},               // a stray continuation byte
+        {"\xC3", false, u""},                 // cut short
+        {"\xC0\xAF", false, u""},            // overlong
+        {"\xED\xA0\x80", false, u""},       // an encoded surrogate
+        {"\xF4\x90\x80\x80", false, u""},  // past U+10FFFF
+        {"\xFF", false, u""},
+    };
+    for (const Case& c : cases) {
+        std::u16string out = u"stale";
+        EXPECT_EQ(os::Utf8ToUtf16(c.in, &out), c.ok) << c.in;
+        EXPECT_EQ(out, c.out) << c.in;
+    }
+}
+
 }  // namespace
