@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <cstdlib>
 #include <map>
 #include <thread>
@@ -360,6 +361,9 @@ void HGE::Input_GetCursorPos(float* x, float* y) const {
     *x = s.mouse_x;
     *y = s.mouse_y;
     if (s.driven || !s.window || SDL_GetMouseFocus() == s.window.get()) return;
+    // Headless drivers have no desktop pointer to ask: the last position stands.
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (driver && (std::strcmp(driver, "offscreen") == 0 || std::strcmp(driver, "dummy") == 0)) return;
     // Outside the window SDL sends no motion: ask where the pointer is on the desktop.
     int gx = 0, gy = 0, wx = 0, wy = 0, ww = 0, wh = 0;
     SDL_GetGlobalMouseState(&gx, &gy);
