@@ -6,6 +6,7 @@
 
 #include "platform/hge/hge.h"
 #include "tests/support/test_support.h"
+#include "tests/support/headless_window.h"
 
 namespace {
 
@@ -13,10 +14,7 @@ TEST(HeadlessPointer, ReadsWhereItWasPut) {
     testsupport::ScopedEnv env{{"OLTRAVIA_DRIVE", nullptr}};
     HGE* hge = hgeCreate(HGE_INTERFACE_VERSION);
     ASSERT_NE(hge, nullptr);
-    hge->System_SetState(HGE_STATE_SCREEN_WIDTH, 64);
-    hge->System_SetState(HGE_STATE_SCREEN_HEIGHT, 48);
-    hge->System_SetState(HGE_STATE_WINDOWED, true);
-    ASSERT_TRUE(hge->System_Initiate()) << hge->System_GetErrorMessage();
+    ASSERT_TRUE(testsupport::StartWindow(hge, 64, 48)) << hge->System_GetErrorMessage();
     hge->Input_SetMousePos(10, 20);
     float x = -1, y = -1;
     hge->Input_GetCursorPos(&x, &y);

@@ -10,6 +10,7 @@
 #include "platform/hge/hge.h"
 #include "platform/hge/hge_objects.h"
 #include "platform/hge/hge_particles.h"
+#include "tests/support/headless_window.h"
 
 namespace {
 
@@ -47,10 +48,7 @@ protected:
 
     static void SetUpTestSuite() {
         hge = hgeCreate(HGE_INTERFACE_VERSION);
-        hge->System_SetState(HGE_STATE_SCREEN_WIDTH, kW);
-        hge->System_SetState(HGE_STATE_SCREEN_HEIGHT, kH);
-        hge->System_SetState(HGE_STATE_WINDOWED, true);
-        started = hge->System_Initiate();
+        started = testsupport::StartWindow(hge, kW, kH);
     }
     static void TearDownTestSuite() {
         hge->Release();

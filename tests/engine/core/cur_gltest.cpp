@@ -17,6 +17,7 @@
 #include "engine/media/vid.h"
 #include "tests/engine/log_capture.h"
 #include "tests/support/test_support.h"
+#include "tests/support/headless_window.h"
 
 namespace {
 
@@ -81,10 +82,7 @@ protected:
             px[i * 4 + 3] = 255;
         }
         ASSERT_NE(stbi_write_png((game / "squares.png").c_str(), 8, 4, 4, px.data(), 8 * 4), 0);
-        MAIN_Hge->System_SetState(HGE_STATE_SCREEN_WIDTH, kW);
-        MAIN_Hge->System_SetState(HGE_STATE_SCREEN_HEIGHT, kH);
-        MAIN_Hge->System_SetState(HGE_STATE_WINDOWED, true);
-        ASSERT_TRUE(MAIN_Hge->System_Initiate()) << MAIN_Hge->System_GetErrorMessage();
+        ASSERT_TRUE(testsupport::StartWindow(MAIN_Hge, kW, kH)) << MAIN_Hge->System_GetErrorMessage();
         ASSERT_TRUE(VID_Init());
     }
     void TearDown() override {

@@ -13,6 +13,7 @@
 #include "engine/media/vid.h"
 #include "tests/engine/engine_folder.h"
 #include "tests/support/test_support.h"
+#include "tests/support/headless_window.h"
 
 namespace {
 
@@ -69,10 +70,7 @@ protected:
         WritePng(game / "pics/strip.png", 48, 32, [](int x, int y) { return kFrameColours[(y / 16) * 3 + x / 16]; });
         WriteFile(game / "pics/broken.png", "not a picture");
         StartSettings(kData);
-        MAIN_Hge->System_SetState(HGE_STATE_SCREEN_WIDTH, kW);
-        MAIN_Hge->System_SetState(HGE_STATE_SCREEN_HEIGHT, kH);
-        MAIN_Hge->System_SetState(HGE_STATE_WINDOWED, true);
-        ASSERT_TRUE(MAIN_Hge->System_Initiate()) << MAIN_Hge->System_GetErrorMessage();
+        ASSERT_TRUE(testsupport::StartWindow(MAIN_Hge, kW, kH)) << MAIN_Hge->System_GetErrorMessage();
         ASSERT_TRUE(VID_Init());
     }
     void TearDown() override {
