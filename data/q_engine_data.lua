@@ -292,3 +292,12 @@ ps = {
     ps_glow = { 400, 300, 0, 0, false, -1, 0, 0, 1, 300, "glow", 0, 0 },
   },
 }
+
+-- Fonts: fonts.FONTS, with the texture and glyph sprite of each font, is baked
+-- at build time by tools/bake_fonts into fonts/fonts.lua (paths relative to
+-- the game folder). A copy of this file without it still starts, only
+-- without text.
+local baked_fonts = loadfile("fonts/fonts.lua")
+if baked_fonts then
+  baked_fonts()
+end

@@ -270,7 +270,7 @@ TEST(GameStart, SecondCopyEndsAtOnceAndTheFirstRunsOn) {
 TEST(GameStart, BrokenGameDataStopsTheStartAndSaysWhy) {
     TempDir home, folder;
     // The game folder's assets, and the two data files, one of them broken.
-    for (const char* dir : {"pictures", "sounds", "particles", "icons"})
+    for (const char* dir : {"pictures", "sounds", "particles", "icons", "fonts"})
         std::filesystem::create_directory_symlink(std::string(OLTRAVIA_GAME_DIR) + "/" + dir, folder / dir);
     WriteFile(folder / "q_engine_data.lua", ReadFile(OLTRAVIA_GAME_DIR "/q_engine_data.lua"));
     WriteFile(folder / "q_gamedata.lua", ReadFile(OLTRAVIA_GAME_DIR "/q_gamedata.lua") + "\nbroken = {\n");
