@@ -24,11 +24,13 @@ screen = {
 -- count before adding.
 
 -- Static texts: rows { x, y, align, font, text } or lists of plain texts.
--- align: 1 left, 2 centre, 3 right, 4 (see the font printer).
+-- align: 1 left at x, 2 ending at x, 3 ending at x and centred on y,
+-- anything else centred on (x, y). A text is a format: "%%" prints "%".
 gui_static_text = {
   DATA = {
-    a1_text_go = { { 400, 280, 2, "font_big", "Go!" } },
-    a1_text_no_moves = { { 400, 280, 2, "font_big", "No more moves" } },
+    a1_text_go = { { 400, 280, 0, "font_big", "Go!" } },
+    a1_text_no_moves = { { 400, 280, 0, "font_big", "No more moves" } },
+    a13_loading = { { 400, 548, 0, "font_medium_white", "Loading the myths..." } },
     a16_default_name = { { "Player" } },
   },
 }

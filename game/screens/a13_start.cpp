@@ -3,6 +3,7 @@
 
 #include "engine/core/main.h"
 #include "engine/gui/fx_sprite.h"
+#include "engine/media/fnt.h"
 #include "engine/media/ps_holder.h"
 #include "engine/media/snd.h"
 #include "engine/media/vid.h"
@@ -50,5 +51,6 @@ int a13_draw() {
     g_demo.DrawOnPath();
     // The trail's emitter follows the sprite; its particles stay where they were born.
     g_particles.MoveTo(g_trail, g_demo.Line().GetX(), g_demo.Line().GetY(), false);
+    FNT_Printer().FNT_PrintStatic("a13_loading");
     return 1;
 }

@@ -17,6 +17,7 @@
 #include <thread>
 #include <vector>
 
+#include "tests/e2e/game_runner.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -25,109 +26,12 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-// One run of the game with its own home, runtime folder and drive script.
-class Game {
-public:
-    // The game runs in `folder` (the game folder of the build by default).
-    explicit Game(const TempDir& home, std::string folder = OLTRAVIA_GAME_DIR)
-        : home_(home.path()), folder_(std::move(folder)) {}
-
-    pid_t Start(const std::string& script) {
-        const std::string drive = home_ + "/drive-" + std::to_string(++runs_) + ".txt";
-        WriteFile(drive, script);
-        std::vector<std::string> env = {
-            "HOME=" + home_,
-            "XDG_RUNTIME_DIR=" + home_,
-            "XDG_CONFIG_HOME=" + home_ + "/.config",
-            "XDG_DATA_HOME=" + home_ + "/.local/share",
-            "OLTRAVIA_DRIVE=" + drive,
-            "SDL_VIDEODRIVER=offscreen",
-            "SDL_AUDIODRIVER=dummy",
-            "LP_NUM_THREADS=2",
-        };
-        for (const char* keep : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LD_LIBRARY_PATH"})
-            if (const char* v = std::getenv(keep)) env.push_back(std::string(keep) + "=" + v);
-        for (const std::string& var : extra_env_) {
-            const std::string name = var.substr(0, var.find('=') + 1);
-            for (std::string& e : env)
-                if (e.compare(0, name.size(), name) == 0) e = var;
-            if (std::none_of(env.begin(), env.end(), [&](const std::string& e) { return e == var; })) env.push_back(var);
-        }
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(folder_.c_str()) != 0) ::_exit(97);
-            std::vector<char*> envp;
-            for (auto& e : env) envp.push_back(e.data());
-            envp.push_back(nullptr);
-            std::string prog = OLTRAVIA_GAME_DIR "/oltravia";
-            char* argv[] = {prog.data(), nullptr};
-            ::execve(prog.c_str(), argv, envp.data());
-            ::_exit(98);
-        }
-        return pid;
-    }
-
-    // Exit status, or -1 when it did not end by itself in time.
-    static int Wait(pid_t pid, int seconds = 60) {
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-        int status = 0;
-        while (std::chrono::steady_clock::now() < until) {
-            if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        return -1;
-    }
-
-    int Run(const std::string& script) { return Wait(Start(script)); }
-    // NAME=value for the next runs, in place of the default of that name.
-    void SetEnv(const std::string& var) { extra_env_.push_back(var); }
-
-    std::string UserDir() const { return home_ + "/Documents/My Games/Quellmoor/Oltravia"; }
-    std::string Log() const { return ReadFile(UserDir() + "/Oltravia.log"); }
-
-private:
-    std::string home_;
-    std::string folder_;
-    std::vector<std::string> extra_env_;
-    int runs_ = 0;
-};
-
-// A picture as RGBA rows, or empty when it cannot be read.
-struct Picture {
-    int w = 0, h = 0;
-    std::vector<unsigned char> px;
-};
-Picture LoadPicture(const std::string& file) {
-    Picture p;
-    int n = 0;
-    std::unique_ptr<stbi_uc, void (*)(void*)> data(stbi_load(file.c_str(), &p.w, &p.h, &n, 4), stbi_image_free);
-    if (data) p.px.assign(data.get(), data.get() + static_cast<std::size_t>(p.w) * p.h * 4);
-    return p;
-}
-const std::string kBackground = std::string(OLTRAVIA_GAME_DIR) + "/pictures/a13_back.png";
-
-// Where a frame differs from the start screen's background: the centre of
-// those pixels and their mean colour.
-struct Difference {
-    int count = 0;
-    double x = 0, y = 0, r = 0, g = 0, b = 0;
-};
-Difference DifferenceFromBackground(const Picture& frame, const Picture& back) {
-    Difference d;
-    for (int y = 0; y < frame.h; ++y)
-        for (int x = 0; x < frame.w; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * frame.w + x) * 4;
-            int diff = 0;
-            for (int c = 0; c < 3; ++c) diff = std::max(diff, std::abs(int(frame.px[i + c]) - back.px[i + c]));
-            if (diff < 24) continue;
-            ++d.count;
-            d.x += x, d.y += y, d.r += frame.px[i], d.g += frame.px[i + 1], d.b += frame.px[i + 2];
-        }
-    if (d.count) d.x /= d.count, d.y /= d.count, d.r /= d.count, d.g /= d.count, d.b /= d.count;
-    return d;
-}
+using e2e::Game;
+using e2e::Picture;
+using e2e::LoadPicture;
+using e2e::kBackground;
+using e2e::Difference;
+using e2e::DifferenceFromBackground;
 
 const char* const kScreenLua =
     "screen.SCREEN\t= {\n\tis_windowed = 1;\n\tbpp         = 32;\n\tw           = 800;\n\th           = 600;\n}\n";

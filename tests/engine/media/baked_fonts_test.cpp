@@ -234,4 +234,25 @@ TEST(BakedFontsLoad, EngineDataTakesTheFontsFromTheGameFolderAndStartsWithout) {
     EXPECT_TRUE(lua_isstring(L, -1));
 }
 
+// Every font the data set's static texts name is one the baker made.
+TEST(BakedFontsLoad, EveryStaticTextNamesABakedFont) {
+    testsupport::ScopedCwd cwd(OLTRAVIA_GAME_DIR);
+    Lua state = FreshState();
+    lua_State* L = state.get();
+    ASSERT_EQ(luaL_dofile(L, "q_engine_data.lua"), 0) << lua_tostring(L, -1);
+    const char* const check = R"(
+      local missing = {}
+      for key, rows in pairs(gui_static_text.DATA) do
+        for i, row in ipairs(rows) do
+          if type(row) == "table" and type(row[4]) == "string" and not fonts.FONTS[row[4]] then
+            missing[#missing + 1] = key .. "_" .. (i - 1) .. ": " .. row[4]
+          end
+        end
+      end
+      return table.concat(missing, ", ")
+    )";
+    ASSERT_EQ(luaL_dostring(L, check), 0) << lua_tostring(L, -1);
+    EXPECT_STREQ(lua_tostring(L, -1), "");
+}
+
 }  // namespace

@@ -10,6 +10,7 @@
 
 #include "engine/core/main.h"
 #include "engine/gui/fx.h"
+#include "engine/gui/fx_pool.h"
 #include "engine/media/fnt.h"
 #include "engine/media/gui_static.h"
 #include "engine/media/vid.h"
@@ -76,6 +77,7 @@ FX = {
   tint = { color_r = { type = 1, param = 0, data = { 0, 0, 0 } },
            color_b = { type = 1, param = 0, data = { 0, 0, 0 } } },
   wide = { hscale = { type = 1, param = 0, data = { 0, 2, 2 } } },
+  rise = { stopflags = 1, lifetime = 1000 },
 }
 )";
 
@@ -219,6 +221,18 @@ TEST_F(Fnt, PercentSignsPrintAsTheyAre) {
     EXPECT_EQ(FindGlyph(4), Spot(48, 20));
     EXPECT_NE(log.Text().find("Q_FNT.FNT_PrintStatic: format \"%d%%\": \"%d\" does not fit its argument"),
               std::string::npos);
+}
+
+TEST_F(Fnt, PoolTextsPrintWhereTheirEffectIsWithoutASecondFormatting) {
+    static CFXPool pool;  // large: kept off the stack
+    pool.Clear();
+    ASSERT_GE(pool.AddText("rise", 0, 50, 40, -1000, -1000, 0, "t_pct", 50), 0);
+    Render([] { pool.Draw(); });
+    // "50%" in the static text's left alignment, at the effect's point.
+    EXPECT_EQ(FindGlyph(6), Spot(50, 40));
+    EXPECT_EQ(FindGlyph(8), Spot(66, 40));
+    EXPECT_EQ(log.Text().find("does not fit"), std::string::npos);
+    pool.Clear();
 }
 
 TEST_F(Fnt, StaticTextsUseTheirPlaceFontAndAlignment) {
