@@ -4,3 +4,4 @@
 int SCRCONV_Init() { return 1; }
 void SCRCONV_Update() {}
 void SCRCONV_Render() {}
+bool SCRCONV_IsFadingDark() { return false; }
