@@ -41,6 +41,12 @@ gui_static_long = {
     a1_max_locations = { { 4 } },
     a1_max_levels = { { 24 } },
     a1_max_level_in_location = { { 6, 12, 18, 24 } },
+    a1_max_avatars = { { 4 } },
+    a1_max_laps = { { 3 } },
+    -- A new player's profile: lives, and the wallpapers open from the start.
+    a0_profile_initial_lives = { { 5 } },
+    a21_max_wallpapers = { { 6 } },
+    a21_wallpaper_open = { { 1, 0, 0, 0, 0, 0 } },
   },
 }
 

@@ -1,19 +1,94 @@
-// Screen dispatch (see a0_dispatch.h). Until the dispatch work lands, the
-// start screen is the one screen drawn, and the cursor over it.
+// Screen dispatch (see a0_dispatch.h). A script error inside a handler is a
+// failed handler: it is logged with its text and ends the game without
+// saving, instead of leaving the frame callback.
 #include "game/shell/a0_dispatch.h"
 
+#include "engine/core/act.h"
 #include "engine/core/cur.h"
-#include "engine/core/main.h"
+#include "engine/core/kvle_lua.h"
+#include "engine/core/log.h"
+#include "engine/media/scrconv.h"
+#include "engine/media/vid_shot.h"
 #include "game/screens/a13_start.h"
+#include "game/shell/a0_actions.h"
 
-int a0_input() { return 1; }
-int a0_update() {
-    if (MAIN_ScreenIsUpdateOn(13)) a13_update();
+A0_ScreenTable a0_game_screens() {
+    A0_ScreenTable t{};
+    t[13] = {nullptr, a13_update, a13_draw};
+    return t;
+}
+
+A0_ScreenTable a0_screens = a0_game_screens();
+void (*a0_take_snapshot)(const char* name) = VID_Snapshot;
+void (*a0_set_windowed)(bool windowed) = VID_SetWindowed;
+
+namespace {
+
+constexpr int kCloseRequest = 22;
+// Back to front for the draw: the message box, the difficulty window and the
+// close request lie over everything else.
+constexpr int kInputOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 13, 14, 15, 16, 17, 18, 12, 20, 21, 23, 24, 25, 26, 27, 11};
+constexpr int kUpdateOrder[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 13, 10, 14, 15, 16, 17, 18, 12, 20, 21, 23, 24, 25, 26, 27, 11};
+constexpr int kDrawOrder[] = {1,  2,  3,  4,  5,  6,  7,  8,  9,  13, 10, 14, 15,
+                              16, 17, 18, 12, 21, 23, 24, 25, 26, 27, 11, 20, 22};
+
+enum Callback { kInput, kUpdate, kDraw };
+
+A0_Handler HandlerOf(int id, Callback which) {
+    const A0_ScreenHandlers& s = a0_screens[id];
+    return which == kInput ? s.input : which == kUpdate ? s.update : s.draw;
+}
+
+bool FlagOf(int id, Callback which) {
+    return which == kInput ? MAIN_ScreenIsInputOn(id) : which == kUpdate ? MAIN_ScreenIsUpdateOn(id) : MAIN_ScreenIsDrawOn(id);
+}
+
+int Fail() {
+    MAIN_QuitFlag = true;
+    MAIN_ExitCode = 0;
+    return 0;
+}
+
+// 1 when the screen is off, has no such handler or its handler went on.
+int Run(int id, Callback which, const char* who) {
+    if (!FlagOf(id, which)) return 1;
+    const A0_Handler handler = HandlerOf(id, which);
+    if (!handler) return 1;
+    try {
+        return handler() == 1 ? 1 : 0;
+    } catch (const KVLE_LuaError& e) {
+        if (e.Detail().empty())
+            LOG_Message(LOG_ERROR, "A0", who, "screen %i: %s", id, e.Message().c_str());
+        else
+            LOG_Message(LOG_ERROR, "A0", who, "screen %i: %s (%s)", id, e.Message().c_str(), e.Detail().c_str());
+        return 0;
+    }
+}
+
+template <std::size_t N>
+int RunAll(const int (&order)[N], Callback which, const char* who) {
+    for (const int id : order)
+        if (Run(id, which, who) != 1) return Fail();
     return 1;
 }
 
+}  // namespace
+
+int a0_input() {
+    if (ACT_IsUp(a0_act_screenshot)) a0_take_snapshot(nullptr);
+    if (ACT_IsUp(a0_act_windowed)) a0_set_windowed(!MAIN_Windowed);
+    if (SCRCONV_IsFadingDark()) return 1;
+    if (MAIN_ScreenIsInputOn(kCloseRequest)) return Run(kCloseRequest, kInput, "a0_input") == 1 ? 1 : Fail();
+    return RunAll(kInputOrder, kInput, "a0_input");
+}
+
+int a0_update() {
+    if (MAIN_ScreenIsUpdateOn(kCloseRequest)) return Run(kCloseRequest, kUpdate, "a0_update") == 1 ? 1 : Fail();
+    return RunAll(kUpdateOrder, kUpdate, "a0_update");
+}
+
 int a0_draw() {
-    if (MAIN_ScreenIsDrawOn(13)) a13_draw();
+    if (RunAll(kDrawOrder, kDraw, "a0_draw") != 1) return 0;
     CUR_Render();  // the cursor is drawn over everything
     return 1;
 }

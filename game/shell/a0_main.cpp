@@ -5,7 +5,6 @@
 
 #include "engine/core/cur.h"
 #include "engine/core/kvle_lua.h"
-#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
 #include "engine/media/snd.h"
@@ -16,6 +15,7 @@
 #include "game/shell/a0_gamedata.h"
 #include "game/shell/a0_options.h"
 #include "game/shell/a0_players.h"
+#include "game/shell/a0_profile.h"
 #include "game/shell/a0_screen_step.h"
 
 unsigned char a0_screen_loaded[A0_SCREEN_LOADED_FLAGS];
@@ -110,13 +110,7 @@ int A0_Open() {
         return FailOpen(e);
     }
 
-    a0_options.sound_volume = 50;
-    a0_options.music_volume = 50;
-    a0_options.mouse_sensitivity = 2.0f;
-    a0_options.game_mode = 0;
-    a0_options.is_cursor_system = MAIN_Params.system_cursor == 1;
-    INPUT_ShowSystemCursor(a0_options.is_cursor_system);
-
+    a0_set_option_defaults();
     a0_load_options();
     a0_init_players();
     try {
