@@ -47,6 +47,8 @@ gui_static_long = {
     a0_profile_initial_lives = { { 5 } },
     a21_max_wallpapers = { { 6 } },
     a21_wallpaper_open = { { 1, 0, 0, 0, 0, 0 } },
+    -- The start screen goes on to the main menu by itself after this many ms.
+    a13_time_go = { { 20000 } },
   },
 }
 

@@ -1,22 +1,37 @@
 // Start screen (see a13_start.h).
 #include "game/screens/a13_start.h"
 
+#include "engine/core/act.h"
+#include "engine/core/cur.h"
 #include "engine/core/main.h"
 #include "engine/gui/fx_sprite.h"
 #include "engine/media/fnt.h"
+#include "engine/media/gui_static.h"
 #include "engine/media/ps_holder.h"
+#include "engine/media/scrconv.h"
 #include "engine/media/snd.h"
 #include "engine/media/vid.h"
+#include "game/shell/a0_actions.h"
 #include "game/shell/a0_main.h"
 #include "game/shell/a0_options.h"
 
+bool a13_logos_running = false;
+bool a13_loading = false;
+
 namespace {
 VID_SpriteId g_back = -1;
-bool g_loading = false;
-// Shows the effects and particles at work until the screen's own pictures arrive.
+bool g_play_ready = false;
+int g_waited = 0;
 CFXSprite g_demo;
 CPSHolder g_particles;
 int g_trail = -1;
+
+// The way on to the main menu, behind a dark fade.
+void Leave() {
+    SND_Play("screen1", -1000);
+    SCRCONV_StartHalo(0);
+    SCRCONV_StartFadingDark(0, 4);
+}
 }  // namespace
 
 int a13_open() {
@@ -30,17 +45,47 @@ int a13_open() {
     g_particles.Clear();
     g_particles.Add("ps_torch", 98, 212, true);
     g_trail = g_particles.Add("ps_trail", 400, 470, true);
-    // The music and the loading start together.
-    SND_PlayMusic("music_1", -1000, -1000);
-    g_loading = true;
+    a13_logos_running = false;
+    a13_loading = false;
+    g_play_ready = false;
+    g_waited = 0;
+    // No logos: the light fade leads straight to the loading.
+    SCRCONV_StartFadingLight(0, 3);
+    return 1;
+}
+
+void a13_close() {
+    g_particles.Clear();
+    g_demo.Free();
+    if (g_back >= 0) VID_DeleteSprite(g_back);
+    g_back = -1;
+    MAIN_ScreenOff(13);
+}
+
+int a13_input() {
+    if (SCRCONV_IsPlaying() || !g_play_ready) return 1;
+    if (ACT_IsUp(a0_act_continue)) {
+        SND_Play("menu_in", -1000);
+        Leave();
+    }
     return 1;
 }
 
 int a13_update() {
     g_particles.Update();
-    if (g_loading) {
+    if (SCRCONV_IsPlaying()) return 1;
+    if (a13_loading) {
         a0_loading_step();
-        if (a0_options.loading_progress == 110) g_loading = false;
+        if (a0_options.loading_progress == 110) {
+            a0_options.loading_progress = 100;
+            a13_loading = false;
+            g_play_ready = true;
+            CUR_SetVisible(true);
+            CUR_SetPos(MAIN_ScreenW / 2, MAIN_ScreenH / 2);
+        }
+    } else if (g_play_ready) {
+        g_waited += MAIN_FrameDelta;
+        if (GUI_STATIC_GetLong("a13_time_go", 0) < g_waited) Leave();
     }
     return 1;
 }

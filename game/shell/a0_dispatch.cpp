@@ -9,12 +9,36 @@
 #include "engine/core/log.h"
 #include "engine/media/scrconv.h"
 #include "engine/media/vid_shot.h"
+#include "game/board/a1_board.h"
 #include "game/screens/a13_start.h"
+#include "game/screens/a14_abort.h"
+#include "game/screens/a15_continue.h"
+#include "game/screens/a23_comics.h"
+#include "game/screens/a24_myths.h"
+#include "game/screens/a25_trophies.h"
+#include "game/screens/a26_castle.h"
+#include "game/screens/a2_main_menu.h"
+#include "game/screens/a3_map.h"
+#include "game/screens/a4_ingame_menu.h"
+#include "game/screens/a6_high_scores.h"
+#include "game/screens/a7_level_summary.h"
 #include "game/shell/a0_actions.h"
 
 A0_ScreenTable a0_game_screens() {
     A0_ScreenTable t{};
-    t[13] = {nullptr, a13_update, a13_draw};
+    t[1] = {a1_board_input, a1_board_update, a1_board_render};
+    t[2] = {a2_input, a2_update, a2_draw};
+    t[3] = {a3_input, a3_update, a3_draw};
+    t[4] = {a4_input, a4_update, a4_draw};
+    t[6] = {a6_input, a6_update, a6_draw};
+    t[7] = {a7_input, a7_update, a7_draw};
+    t[13] = {a13_input, a13_update, a13_draw};
+    t[14] = {a14_input, a14_update, a14_draw};
+    t[15] = {a15_input, a15_update, a15_draw};
+    t[23] = {a23_input, a23_update, a23_draw};
+    t[24] = {a24_input, a24_update, a24_draw};
+    t[25] = {a25_input, a25_update, a25_draw};
+    t[26] = {a26_input, a26_update, a26_draw};
     return t;
 }
 

@@ -40,7 +40,7 @@ TEST(GameStart, RunsHeadlessAndClosesCleanly) {
     TempDir home;
     Game game(home);
     const std::string shot = home / "frame.png";
-    ASSERT_EQ(game.Run("wait 10\nsnapshot " + shot + "\nclose\n"), 0);
+    ASSERT_EQ(game.Run("wait 40\nsnapshot " + shot + "\nclose\n"), 0);
 
     const std::string log = game.Log();
     const std::string banner =
@@ -56,8 +56,8 @@ TEST(GameStart, RunsHeadlessAndClosesCleanly) {
     EXPECT_NE(log.find("[ :) ] A0.A0_Open: done\n"), std::string::npos);
     EXPECT_EQ(ReadFile(game.UserDir() + "/screen.lua"), kScreenLua);
 
-    // The snapshot is the game's 800 x 600 frame: the start screen's background picture,
-    // and on it one small sprite.
+    // The snapshot is the game's 800 x 600 frame, once the screen's light fade is over:
+    // the start screen's background picture, and on it one small sprite and the loading line.
     const Picture frame = LoadPicture(shot), back = LoadPicture(kBackground);
     ASSERT_EQ(frame.w, 800);
     ASSERT_EQ(frame.h, 600);
@@ -71,7 +71,7 @@ TEST(GameStart, RunsHeadlessAndClosesCleanly) {
 TEST(GameStart, TheDemonstrationSpriteMovesAndAnimates) {
     TempDir home;
     Game game(home);
-    ASSERT_EQ(game.Run("wait 10\nsnapshot " + (home / "a.png") + "\nwait 20\nsnapshot " + (home / "b.png") +
+    ASSERT_EQ(game.Run("wait 40\nsnapshot " + (home / "a.png") + "\nwait 20\nsnapshot " + (home / "b.png") +
                        "\nclose\n"),
               0);
     const Picture back = LoadPicture(kBackground);
@@ -102,7 +102,7 @@ TEST(GameStart, TheTorchBurnsOnTheTemple) {
 TEST(GameStart, TheMenuCursorFollowsTheMouse) {
     TempDir home;
     Game game(home);
-    ASSERT_EQ(game.Run("move 300 200\nwait 3\nsnapshot " + (home / "a.png") + "\nmove 520 380\nwait 1\nsnapshot " +
+    ASSERT_EQ(game.Run("move 300 200\nwait 40\nsnapshot " + (home / "a.png") + "\nmove 520 380\nwait 1\nsnapshot " +
                        (home / "b.png") + "\nclose\n"),
               0);
     const Picture a = LoadPicture(home / "a.png"), b = LoadPicture(home / "b.png");

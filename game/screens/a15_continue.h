@@ -1,0 +1,8 @@
+// Continue or new game (screen 15).
+#pragma once
+
+int a15_open();
+void a15_close();
+int a15_input();
+int a15_update();
+int a15_draw();

@@ -1,0 +1,10 @@
+// The castle (screen 26).
+#pragma once
+
+extern int a26_return_mode;  // where closing leads: 0 main menu, 1 board
+
+int a26_open(int offer_upgrade);
+void a26_close();
+int a26_input();
+int a26_update();
+int a26_draw();

@@ -1,0 +1,10 @@
+// The map (screen 3).
+#pragma once
+
+extern bool a3_help_offered;  // the map may offer the short help before a level
+
+int a3_open();
+void a3_close();
+int a3_input();
+int a3_update();
+int a3_draw();

@@ -1,0 +1,153 @@
+// The screens the transition steps open and close that are not built yet.
+// Each stands in with its real open, close and frame handlers: it turns its
+// screen on and off, and draws its name (full screens over a plain
+// backdrop), so the game's flow between screens can be followed. Each
+// screen's own module takes its functions over from here.
+#include <cstring>
+
+#include "engine/core/main.h"
+#include "engine/media/fnt.h"
+#include "engine/media/vid.h"
+#include "game/board/a1_board.h"
+#include "game/screens/a14_abort.h"
+#include "game/screens/a15_continue.h"
+#include "game/screens/a23_comics.h"
+#include "game/screens/a24_myths.h"
+#include "game/screens/a25_trophies.h"
+#include "game/screens/a26_castle.h"
+#include "game/screens/a2_main_menu.h"
+#include "game/screens/a3_map.h"
+#include "game/screens/a4_ingame_menu.h"
+#include "game/screens/a6_high_scores.h"
+#include "game/screens/a7_level_summary.h"
+
+int a1_pending_trophy = -1;
+bool a1_icarus_targeting = false;
+bool a1_perseus_targeting = false;
+char a1_level_music[A1_MUSIC_NAME_SIZE] = "";
+bool a3_help_offered = false;
+int a7_myth_to_unlock = 0;
+int a24_return_mode = 0;
+int a25_return_mode = 0;
+int a26_return_mode = 0;
+
+namespace {
+
+struct Pending {
+    const char* title;
+    bool full;  // a full screen; otherwise a dialog over what is under it
+    bool has_back;
+    VID_SpriteId back;
+};
+Pending g_screens[MAIN_SCREEN_IDS] = {};
+
+int Open(int id, const char* title, bool full) {
+    Pending& p = g_screens[id];
+    p.title = title;
+    p.full = full;
+    if (full && !p.has_back) {
+        const int dusk[16] = {255, 24, 30, 58, 255, 24, 30, 58, 255, 10, 12, 26, 255, 10, 12, 26};
+        p.back = VID_CreateSprite(MAIN_ScreenW, MAIN_ScreenH, dusk);
+        p.has_back = p.back >= 0;
+    }
+    MAIN_ScreenOn(id);
+    return 1;
+}
+
+void Close(int id) {
+    Pending& p = g_screens[id];
+    if (p.has_back) VID_DeleteSprite(p.back);
+    p.has_back = false;
+    MAIN_ScreenOff(id);
+}
+
+int Draw(int id) {
+    const Pending& p = g_screens[id];
+    if (p.has_back) VID_Draw(p.back, 0, 0, 0);
+    const float y = p.full ? static_cast<float>(MAIN_ScreenH) / 2 : static_cast<float>(MAIN_ScreenH) / 2 + 60;
+    FNT_PrintText(static_cast<float>(MAIN_ScreenW) / 2, y, "font_big", FNT_ALIGN_CENTER, p.title ? p.title : "");
+    return 1;
+}
+
+int Go() { return 1; }
+
+}  // namespace
+
+int a1_open() {
+    Open(1, "The board", true);
+    MAIN_ResetTimer();  // the loading time stays out of the next frame time
+    return 1;
+}
+void a1_close() { Close(1); }
+int a1_board_input() { return Go(); }
+int a1_board_update() { return Go(); }
+int a1_board_render() { return Draw(1); }
+
+int a2_open(int) { return Open(2, "Main menu", true); }
+void a2_close() { Close(2); }
+int a2_input() { return Go(); }
+int a2_update() { return Go(); }
+int a2_draw() { return Draw(2); }
+
+int a3_open() {
+    a3_help_offered = true;
+    return Open(3, "The map", true);
+}
+void a3_close() { Close(3); }
+int a3_input() { return Go(); }
+int a3_update() { return Go(); }
+int a3_draw() { return Draw(3); }
+
+int a4_open() { return Open(4, "In-game menu", false); }
+void a4_close() { Close(4); }
+int a4_input() { return Go(); }
+int a4_update() { return Go(); }
+int a4_draw() { return Draw(4); }
+
+int a6_open() { return Open(6, "High scores", false); }
+void a6_put_result() {}
+void a6_close() { Close(6); }
+int a6_input() { return Go(); }
+int a6_update() { return Go(); }
+int a6_draw() { return Draw(6); }
+
+void a7_close() { Close(7); }
+int a7_input() { return Go(); }
+int a7_update() { return Go(); }
+int a7_draw() { return Draw(7); }
+
+int a14_open() { return Open(14, "Abort the game?", false); }
+void a14_close() { Close(14); }
+int a14_input() { return Go(); }
+int a14_update() { return Go(); }
+int a14_draw() { return Draw(14); }
+
+int a15_open() { return Open(15, "Continue or new game?", false); }
+void a15_close() { Close(15); }
+int a15_input() { return Go(); }
+int a15_update() { return Go(); }
+int a15_draw() { return Draw(15); }
+
+int a23_open(int) { return Open(23, "Comics", true); }
+void a23_close() { Close(23); }
+int a23_input() { return Go(); }
+int a23_update() { return Go(); }
+int a23_draw() { return Draw(23); }
+
+int a24_open(int) { return Open(24, "Myths", true); }
+void a24_close() { Close(24); }
+int a24_input() { return Go(); }
+int a24_update() { return Go(); }
+int a24_draw() { return Draw(24); }
+
+int a25_open(int) { return Open(25, "Trophies", true); }
+void a25_close() { Close(25); }
+int a25_input() { return Go(); }
+int a25_update() { return Go(); }
+int a25_draw() { return Draw(25); }
+
+int a26_open(int) { return Open(26, "The castle", true); }
+void a26_close() { Close(26); }
+int a26_input() { return Go(); }
+int a26_update() { return Go(); }
+int a26_draw() { return Draw(26); }
