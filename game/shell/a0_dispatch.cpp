@@ -13,6 +13,7 @@
 #include "game/screens/a13_start.h"
 #include "game/screens/a14_abort.h"
 #include "game/screens/a15_continue.h"
+#include "game/screens/a22_close_request.h"
 #include "game/screens/a23_comics.h"
 #include "game/screens/a24_myths.h"
 #include "game/screens/a25_trophies.h"
@@ -35,6 +36,7 @@ A0_ScreenTable a0_game_screens() {
     t[13] = {a13_input, a13_update, a13_draw};
     t[14] = {a14_input, a14_update, a14_draw};
     t[15] = {a15_input, a15_update, a15_draw};
+    t[22] = {a22_input, a22_update, a22_draw};
     t[23] = {a23_input, a23_update, a23_draw};
     t[24] = {a24_input, a24_update, a24_draw};
     t[25] = {a25_input, a25_update, a25_draw};
