@@ -351,7 +351,7 @@ void CGuiButton::Draw() {
             default: VID_DrawInt(sprite2_, bx, by, strip_.frame); break;
         }
         systems_.Render();
-        const int strip_look = strip_.state == GUI_STRIP_IDLE ? GUI_LOOK_NORMAL : pressing ? GUI_LOOK_PRESS : GUI_LOOK_HOVER;
+        const int strip_look = strip_.state == GUI_STRIP_IDLE ? GUI_LOOK_NORMAL : look;
         if (caption_on_) PrintCaption(strip_look, bx, by);
     }
 

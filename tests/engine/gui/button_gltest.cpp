@@ -416,8 +416,8 @@ gui_ld = { BUTTONS = {
     EXPECT_STREQ(GUI_BUTTON_Locals[last].ps_press, "press");
     EXPECT_STREQ(GUI_BUTTON_Locals[last].ps_always, "");
     const std::string text = log.Text();
-    for (const char* line : {"[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: ld button \"no_caption\": position 5 is missing, "
-                             "entry left out",
+    for (const char* line : {"[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: ld button \"no_caption\": position 5 is "
+                             "missing, entry left out",
                              "[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: sd button \"no_sprite2\": position 18 is "
                              "missing, entry left out",
                              "[ :) ] Q_GUI_BUTTON.GUI_BUTTON_Init: 1 gui buttons has been loaded",
