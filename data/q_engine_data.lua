@@ -67,6 +67,11 @@ textures = {
     test_strip = "pictures\\test_strip.png",
     cursors = "pictures\\cursors.png",
     particles = "pictures\\particles.png",
+    -- Button strips (tools/gen_buttons): the hover strip over the press strip.
+    button_stone = "pictures\\button_stone.png",
+    button_gold = "pictures\\button_gold.png",
+    button_intro = "pictures\\button_intro.png",
+    button_close = "pictures\\button_close.png",
   },
 }
 
@@ -91,6 +96,16 @@ sprites = {
     particle_1 = { "particles", 32, 0, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
     particle_2 = { "particles", 64, 0, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
     particle_3 = { "particles", 96, 0, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
+    -- Buttons: hot spot (0, 0), since a centred button resets it there after
+    -- drawing; the frame counts are those of the button types in gui.BUTTONS.
+    button_stone_hover = { "button_stone", 0, 0, 150, 44, 5, 100, 0, 0, 0, "", 0, 0 },
+    button_stone_press = { "button_stone", 0, 44, 150, 44, 3, 100, 0, 0, 0, "", 0, 0 },
+    button_gold_hover = { "button_gold", 0, 0, 150, 44, 5, 100, 0, 0, 0, "", 0, 0 },
+    button_gold_press = { "button_gold", 0, 44, 150, 44, 3, 100, 0, 0, 0, "", 0, 0 },
+    button_intro_hover = { "button_intro", 0, 0, 260, 72, 6, 100, 0, 0, 0, "", 0, 0 },
+    button_intro_press = { "button_intro", 0, 72, 260, 72, 4, 100, 0, 0, 0, "", 0, 0 },
+    button_close_hover = { "button_close", 0, 0, 48, 48, 4, 100, 0, 0, 0, "", 0, 0 },
+    button_close_press = { "button_close", 0, 48, 48, 48, 3, 100, 0, 0, 0, "", 0, 0 },
     plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                   -1000, -1000, -1000 },
   },
@@ -168,6 +183,27 @@ FX = {
   -- Its frames: forth and back through the strip.
   fx_demo_frames = {
     counter = { 1, 0, 0, 7, 0, -10000, 0, 1, 0, 110 },
+  },
+
+  -- Buttons: the gilded ones fade to their hovered look and back; the close
+  -- medallion also swells a little.
+  button_hover_fade = {
+    stopflags = 1, lifetime = 180,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 180, 255, 255 } },
+  },
+  button_leave_fade = {
+    stopflags = 1, lifetime = 220,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 220, 0, 0 } },
+  },
+  button_close_hover = {
+    stopflags = 1, lifetime = 150,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.12, 1.12 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255 } },
+  },
+  button_close_leave = {
+    stopflags = 1, lifetime = 200,
+    hscale = { type = 1, param = 0, data = { 0, 1.12, 1.12, 200, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
   },
 }
 
@@ -294,12 +330,201 @@ ps = {
     flame = { "particles\\torch.ps", "particle_0", 50, 1 },
     trail = { "particles\\trail.ps", "particle_2", 50, 2 },
     glow = { "particles\\glow.ps", "particle_3", 30, 1 },
+    button_sparks = { "particles\\button_sparks.ps", "particle_1", 50, 1 },
+    button_twinkle = { "particles\\button_twinkle.ps", "particle_3", 40, 1 },
   },
   ORIGINAL_PS = {
     ps_burst = { 400, 300, 1500, 0, true, -1, 0, 0, 1, 0, "sparks", 0, 0 },
     ps_torch = { 100, 250, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
     ps_trail = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "trail", 0, 0 },
     ps_glow = { 400, 300, 0, 0, false, -1, 0, 0, 1, 300, "glow", 0, 0 },
+    -- Buttons: always and hover systems start at once (no delay); a press
+    -- system is one short burst that ends by itself, a new one per press.
+    ps_button_glow = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "glow", 0, 0 },
+    ps_button_hover = { 0, 0, 0, 0, false, 1, 100, 20, 2, 0, "button_twinkle", 0, 0 },
+    ps_button_press = { 0, 0, 700, 700, true, -1, 0, 0, 1, 0, "button_sparks", 0, 0 },
+  },
+}
+
+-- Widgets. gui holds the widget types (look and timing shared by many
+-- widgets), gui_ld the placed widgets that screens create by name. Keys are
+-- the names; values are arrays read by position. At most 100 button types
+-- and 300 placed buttons.
+--
+-- gui.BUTTONS: name = {
+--    1,  2  caption dx, dy in the normal look
+--    3,  4  caption dx, dy while hovered
+--    5,  6  caption dx, dy while pressed and released
+--    7      hover-out delay, ms per frame (the hover strip running back)
+--    8      hover-in delay, ms per frame (the hover strip running forward)
+--    9      release delay, ms per frame (the press strip running back)
+--   10      press delay, ms per frame (the press strip running forward)
+--   11      frames of the hover strip (sprite 1; frame 0 is the normal look)
+--   12      frames of the press strip (sprite 2)
+--   13-16   hit rectangle x, y, w, h from the button's top-left corner
+--   17, 18  sprite 1 (hover strip), sprite 2 (press strip)
+--   19, 20  hover effect, leave effect (FX names; "" or left out: none)
+--   21      the effect's colour tints the sprites
+--   22      the effect's scales, angle and colour apply to the sprites
+--   23      the effect's colour tints the caption
+--   24      the effect's colour, scales and angle apply to the caption }
+-- With a hover or leave effect the button fades between its normal look
+-- and the last frame of a strip instead of running the strips. Captions
+-- are centred on the base point (the middle of a centred button) plus the
+-- look's offset. Every delay is at least 1 ms.
+--
+-- gui_ld.BUTTONS: name = {
+--    1      button type
+--    2, 3   x, y (from the window's top-left corner when the button follows a window)
+--    4      placement: 0 (x, y) is the middle of sprite 1, else its top-left corner
+--    5      caption, printed as it stands (up to 99 bytes)
+--    6-8    fonts of the normal, hovered and pressed caption (fonts.FONTS names)
+--    9      visible
+--   10      particle system running at the button all the time (optional)
+--   11      particle system running while the button is hovered (optional)
+--   12      particle system started at each press (optional; it must end by itself) }
+-- Optional positions may be left out at the end; "" stands for none before
+-- a later one.
+gui = {
+  BUTTONS = {
+    -- Marble tablets, the dialogs' quiet buttons: the strips run.
+    button_stone = { 0, 0,  0, 0,  1, 2,  30, 25, 30, 30,  5, 3,  4, 4, 142, 36,
+                     "button_stone_hover", "button_stone_press" },
+    -- Gilded tablets, the dialogs' main buttons: a fade to the hovered look and back.
+    button_gold = { 0, 0,  0, 0,  1, 2,  30, 25, 30, 30,  5, 3,  4, 4, 142, 36,
+                    "button_gold_hover", "button_gold_press",
+                    "button_hover_fade", "button_leave_fade", true, false, true, false },
+    -- The start screen's play tablet; only drawn there, its sprites freed when it closes.
+    button_intro = { 0, 0,  0, 0,  1, 2,  30, 25, 30, 30,  6, 4,  6, 6, 248, 60,
+                     "button_intro_hover", "button_intro_press" },
+    -- The full screens' round close medallion: it swells as it lights up.
+    button_close = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  4, 3,  6, 6, 36, 36,
+                     "button_close_hover", "button_close_press",
+                     "button_close_hover", "button_close_leave", false, true, false, false },
+  },
+}
+
+-- The dialogs' buttons are centred on points of their window. They assume
+-- the standard dialog panel of 400 x 260 (a pair at x 120 and 280, a single
+-- button at x 200, on the line y 215) unless a group says otherwise.
+gui_ld = {
+  BUTTONS = {
+    -- Start screen (no window).
+    a13_play = { "button_intro", 400, 500, 0, "Play", "font_big", "font_big", "font_big", true, "ps_button_glow" },
+    -- Full screens' close medallions (no window).
+    a24_close = { "button_close", 764, 36, 0, "", "font_small_white", "font_small_white", "font_small_white", true,
+                  "", "", "ps_button_press" },
+    a25_close = { "button_close", 764, 36, 0, "", "font_small_white", "font_small_white", "font_small_white", true,
+                  "", "", "ps_button_press" },
+    a26_close = { "button_close", 764, 36, 0, "", "font_small_white", "font_small_white", "font_small_white", true,
+                  "", "", "ps_button_press" },
+
+    -- Exit confirmation, return to the menu, delete player, close request: yes / no.
+    a10_yes = { "button_gold", 120, 215, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
+    a10_no = { "button_stone", 280, 215, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+               "", "", "ps_button_press" },
+    a14_yes = { "button_gold", 120, 215, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
+    a14_no = { "button_stone", 280, 215, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+               "", "", "ps_button_press" },
+    a17_yes = { "button_gold", 120, 215, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
+    a17_no = { "button_stone", 280, 215, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+               "", "", "ps_button_press" },
+    a22_yes = { "button_gold", 120, 215, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
+    a22_no = { "button_stone", 280, 215, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+               "", "", "ps_button_press" },
+
+    -- Message box: the single buttons and the pairs of its modes.
+    a11_restart_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                       true, "", "ps_button_hover", "ps_button_press" },
+    a11_wallpaper_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white",
+                         "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
+    a11_map_yes = { "button_gold", 120, 215, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                    true, "", "ps_button_hover", "ps_button_press" },
+    a11_map_no = { "button_stone", 280, 215, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a11_replay = { "button_gold", 120, 215, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                   true, "", "ps_button_hover", "ps_button_press" },
+    a11_cancel = { "button_stone", 280, 215, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                   true, "", "", "ps_button_press" },
+    a11_mosaic_start_play = { "button_gold", 120, 215, 0, "Play", "font_medium_dark", "font_medium_white",
+                              "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
+    a11_mosaic_start_skip = { "button_stone", 280, 215, 0, "Skip", "font_medium_dark", "font_medium_gold",
+                              "font_medium_dark", true, "", "", "ps_button_press" },
+    a11_mosaic_win_open = { "button_gold", 200, 215, 0, "Open", "font_medium_dark", "font_medium_white",
+                            "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
+    a11_mosaic_win_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white",
+                          "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
+    a11_mosaic_lose_next = { "button_gold", 120, 215, 0, "Next", "font_medium_dark", "font_medium_white",
+                             "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
+    a11_mosaic_lose_replay = { "button_stone", 280, 215, 0, "Replay", "font_medium_dark", "font_medium_gold",
+                               "font_medium_dark", true, "", "", "ps_button_press" },
+
+    -- Single OK buttons: credits, upgrade, high scores, level summary, tip.
+    a12_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+               "", "ps_button_hover", "ps_button_press" },
+    a27_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+               "", "ps_button_hover", "ps_button_press" },
+    a6_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+              "", "ps_button_hover", "ps_button_press" },
+    a7_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+              "", "ps_button_hover", "ps_button_press" },
+    a8_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+              "", "ps_button_hover", "ps_button_press" },
+
+    -- Continue or new game.
+    a15_continue = { "button_gold", 120, 215, 0, "Continue", "font_medium_dark", "font_medium_white",
+                     "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
+    a15_new = { "button_stone", 280, 215, 0, "New game", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                true, "", "", "ps_button_press" },
+    -- Add player: OK / cancel under the name box.
+    a16_add_ok = { "button_gold", 120, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                   true, "", "ps_button_hover", "ps_button_press" },
+    a16_add_cancel = { "button_stone", 280, 215, 0, "Cancel", "font_medium_dark", "font_medium_gold",
+                       "font_medium_dark", true, "", "", "ps_button_press" },
+    -- Help: OK of the short and of the full help, credits of the full help.
+    a18_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+               "", "ps_button_hover", "ps_button_press" },
+    a18_ok2 = { "button_gold", 280, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
+    a18_credits = { "button_stone", 120, 215, 0, "Credits", "font_medium_dark", "font_medium_gold",
+                    "font_medium_dark", true, "", "", "ps_button_press" },
+    -- Options: done.
+    a5_done = { "button_gold", 200, 215, 0, "Done", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
+
+    -- Difficulty: three choices in a column, cancel below (panel 400 x 300).
+    a20_dif_0 = { "button_stone", 200, 80, 0, "Easy", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                  true, "", "ps_button_hover", "ps_button_press" },
+    a20_dif_1 = { "button_stone", 200, 132, 0, "Normal", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                  true, "", "ps_button_hover", "ps_button_press" },
+    a20_dif_2 = { "button_stone", 200, 184, 0, "Hard", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                  true, "", "ps_button_hover", "ps_button_press" },
+    a20_cancel = { "button_stone", 200, 255, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                   true, "", "", "ps_button_press" },
+    -- In-game menu: four choices in a column (panel 400 x 300).
+    a4_resume = { "button_gold", 200, 80, 0, "Resume", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                  true, "", "ps_button_hover", "ps_button_press" },
+    a4_options = { "button_stone", 200, 132, 0, "Options", "font_medium_dark", "font_medium_gold",
+                   "font_medium_dark", true, "", "", "ps_button_press" },
+    a4_help = { "button_stone", 200, 184, 0, "Help", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                "", "", "ps_button_press" },
+    a4_abort = { "button_stone", 200, 236, 0, "Main menu", "font_medium_dark", "font_medium_gold",
+                 "font_medium_dark", true, "", "", "ps_button_press" },
+    -- Players: add, rename and delete right of the list, OK / cancel below it (panel 500 x 400).
+    a9_add = { "button_stone", 410, 90, 0, "Add", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+               "", "", "ps_button_press" },
+    a9_rename = { "button_stone", 410, 142, 0, "Rename", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                  true, "", "", "ps_button_press" },
+    a9_delete = { "button_stone", 410, 194, 0, "Delete", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                  true, "", "", "ps_button_press" },
+    a9_ok = { "button_gold", 170, 355, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+              "", "ps_button_hover", "ps_button_press" },
+    a9_cancel = { "button_stone", 330, 355, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                  true, "", "", "ps_button_press" },
   },
 }
 

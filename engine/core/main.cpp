@@ -25,6 +25,7 @@ std::int32_t MAIN_ScreenH = 0;
 std::int32_t MAIN_ScreenBpp = 0;
 bool MAIN_Windowed = false;
 bool MAIN_QuitFlag = false;
+bool MAIN_EngineAlive = true;
 std::int32_t MAIN_ExitCode = 0;
 bool MAIN_FocusLostFlag = false;
 
@@ -90,6 +91,7 @@ int MAIN_Run(void* instance, void*, char*, int) {
 }
 
 bool Q_Open(void* instance) {
+    MAIN_EngineAlive = true;
     g_screen_values_read = false;
     MAIN_ExitCode = 0;
     MAIN_QuitFlag = false;
@@ -221,6 +223,7 @@ bool MAIN_Close() {
     MAIN_Hge->Release();
     MAIN_Hge = nullptr;
     MAIN_Hwnd = nullptr;
+    MAIN_EngineAlive = false;
     return true;
 }
 

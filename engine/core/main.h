@@ -20,6 +20,9 @@ extern std::int32_t MAIN_ScreenH;
 extern std::int32_t MAIN_ScreenBpp;
 extern bool MAIN_Windowed;
 extern bool MAIN_QuitFlag;
+// Cleared by MAIN_Close once the engine is shut down (set again by Q_Open):
+// objects that outlive it, such as module statics, then leave it alone.
+extern bool MAIN_EngineAlive;
 extern std::int32_t MAIN_ExitCode;
 extern bool MAIN_FocusLostFlag;
 extern std::int32_t MAIN_FrameDelta;

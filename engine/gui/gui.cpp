@@ -1,9 +1,29 @@
-// GUI set-up (see gui.h). The widget tables join here as the widgets arrive.
+// GUI set-up (see gui.h).
 #include "engine/gui/gui.h"
 
+#include "engine/gui/gui_button.h"
 #include "engine/media/gui_static.h"
 
-int GUI_Init() { return GUI_STATIC_Init(); }
+namespace {
+// The check box, slider, list and edit box read their tables here once they
+// arrive; until then they have nothing to read.
+int GUI_CHECK_Init() { return 1; }
+int GUI_SLIDER_Init() { return 1; }
+int GUI_LIST_Init() { return 1; }
+int GUI_EDIT_Init() { return 1; }
+}  // namespace
+
+int GUI_Init() {
+    // A widget table with a broken entry leaves that entry out and the game
+    // starts; broken named values would leave every screen without its
+    // constants and texts.
+    GUI_BUTTON_Init();
+    GUI_CHECK_Init();
+    GUI_SLIDER_Init();
+    GUI_LIST_Init();
+    GUI_EDIT_Init();
+    return GUI_STATIC_Init();
+}
 
 void GUI_Update() { GUI_STATIC_Update(); }
 

@@ -1,4 +1,4 @@
-// GUI set-up: the widget kinds' tables (with the widgets' own work), then
+// GUI set-up: every widget kind's tables (with the widgets' own work), then
 // the named static values; the per-frame ageing of named-value lookups.
 #pragma once
 

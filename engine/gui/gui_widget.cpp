@@ -1,0 +1,131 @@
+// Shared widget parts (see gui_widget.h).
+#include "engine/gui/gui_widget.h"
+
+#include "engine/core/input.h"
+#include "engine/core/main.h"
+#include "engine/gui/win.h"
+
+void GUI_CopyText(char* dest, int size, const char* src) {
+    if (!dest || size <= 0) return;
+    if (!src) src = "";
+    int n = static_cast<int>(std::strlen(src));
+    if (n > size - 1) {
+        n = size - 1;
+        // Step back over continuation bytes to the start of the cut sequence.
+        while (n > 0 && (static_cast<unsigned char>(src[n]) & 0xC0) == 0x80) --n;
+    }
+    std::memcpy(dest, src, static_cast<std::size_t>(n));
+    dest[n] = '\0';
+}
+
+int GUI_EntryReader::Int(int pos) {
+    if (missing_) return 0;
+    const int v = INI_GetInt(file_, table_, key_, pos - 1, INI_NO_INDEX);
+    if (INI_Failed()) missing_ = pos;
+    return v;
+}
+
+void GUI_EntryReader::Text(int pos, char* out, int size) {
+    if (missing_) {
+        GUI_CopyText(out, size, "");
+        return;
+    }
+    OptionalText(pos, out, size);
+    if (INI_Failed()) missing_ = pos;
+}
+
+bool GUI_EntryReader::Bool(int pos) { return missing_ ? false : OptionalBool(pos); }
+
+void GUI_EntryReader::OptionalText(int pos, char* out, int size) {
+    char text[INI_KEY_SIZE];
+    INI_GetStr(text, file_, table_, key_, pos - 1, INI_NO_INDEX);
+    GUI_CopyText(out, size, INI_Failed() ? "" : text);
+}
+
+bool GUI_EntryReader::OptionalBool(int pos) { return INI_GetBool(file_, table_, key_, pos - 1, INI_NO_INDEX); }
+
+void GUI_Place::Set(int window_num, int off_x, int off_y, int px, int py, bool centre) {
+    window = window_num;
+    offset_x = off_x < 0 ? 0 : off_x;
+    offset_y = off_y < 0 ? 0 : off_y;
+    x = px;
+    y = py;
+    centred = centre;
+}
+
+void GUI_Place::Update(int half_w, int half_h) {
+    draw_x = centred ? x - half_w : x;
+    draw_y = centred ? y - half_h : y;
+    if (HasWindow()) {
+        offset_x = WIN_GetStartX(window);
+        offset_y = WIN_GetStartY(window);
+    }
+    draw_x += offset_x;
+    draw_y += offset_y;
+}
+
+GUI_MouseAct::~GUI_MouseAct() {
+    if (act_ >= 0 && MAIN_EngineAlive) ACT_Delete(act_);
+}
+
+void GUI_MouseAct::Arm() {
+    if (act_ >= 0) {
+        ACT_ResetFull(act_);
+        return;
+    }
+    act_ = ACT_Create(0);
+    if (act_ >= 0) ACT_Add(act_, INPUT_MOUSE, INPUT_MOUSE_LEFT);
+}
+
+bool GUI_MouseAct::IsDown() const { return act_ >= 0 && ACT_IsDown(act_); }
+
+GUI_StripStep GUI_Strip::Advance(const GUI_StripTiming& t, int ms) {
+    GUI_StripStep step;
+    int delay = 0;
+    switch (state) {
+        case GUI_STRIP_HOVER_OUT: delay = t.hover_out; break;
+        case GUI_STRIP_HOVER_IN: delay = t.hover_in; break;
+        case GUI_STRIP_RELEASE: delay = t.release; break;
+        case GUI_STRIP_PRESS: delay = t.press; break;
+        default: return step;
+    }
+    if (delay < 1) delay = 1;
+    timer += ms;
+    const int started_in = state;
+    while (state == started_in && timer > delay) {
+        timer -= delay;
+        switch (state) {
+            case GUI_STRIP_HOVER_OUT:
+                if (--frame <= 0) {
+                    frame = 0;
+                    state = GUI_STRIP_IDLE;
+                    step.ended = true;
+                } else {
+                    step.moved = true;
+                }
+                break;
+            case GUI_STRIP_HOVER_IN:
+            case GUI_STRIP_PRESS: {
+                const int last = state == GUI_STRIP_PRESS ? t.LastPress() : t.LastHover();
+                if (frame >= last) {
+                    frame = last;
+                    step.ended = true;
+                } else {
+                    ++frame;
+                    step.moved = true;
+                }
+                break;
+            }
+            case GUI_STRIP_RELEASE:
+                if (--frame < 0) {
+                    frame = t.LastHover();
+                    state = GUI_STRIP_HOVER_IN;
+                    step.ended = true;
+                } else {
+                    step.moved = true;
+                }
+                break;
+        }
+    }
+    return step;
+}
