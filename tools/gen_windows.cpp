@@ -398,7 +398,8 @@ int main(int argc, char** argv) {
     };
     unsigned seed = 7;
     for (const Panel& p : panels)
-        Save(game, p.file, p.w + 2 * kMargin, p.h + 2 * kMargin, p.marble ? MarblePanel(seed++) : ParchmentPanel(seed++));
+        Save(game, p.file, p.w + 2 * kMargin, p.h + 2 * kMargin,
+             p.marble ? MarblePanel(seed++) : ParchmentPanel(seed++));
     Save(game, "pictures/win_ornaments.png", 112, 80, Ornaments);
     return g_ok ? 0 : 1;
 }

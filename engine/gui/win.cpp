@@ -67,13 +67,13 @@ void ClearPointer(WIN_Window& w) {
     w.last_x = w.last_y = 0;
 }
 
-void ClearWindow(WIN_Window& w, int effects) {
+void ClearWindow(WIN_Window& w) {
     w.used = false;
     w.desc_name[0] = w.res_name[0] = '\0';
     w.x = w.y = 0;
     w.movable = w.check_borders = false;
     w.border_left = w.border_top = w.border_w = w.border_h = 0;
-    for (int i = 0; i < effects; ++i) w.fx[i] = CFX();
+    for (CFX& fx : w.fx) fx = CFX();
     w.act = -1;
     ClearPointer(w);
     w.own = CFX();
@@ -266,7 +266,8 @@ int LoadTable(const char* table, int capacity, bool (*read)(int slot, const char
         INI_NextGlobalKey(key, table, cont);
         if (INI_Failed()) break;
         if (count >= capacity) {
-            LOG_Message(LOG_ERROR, kModule, "WIN_Init", "%s windows array is overfilled: \"%s\" and later ones left out",
+            LOG_Message(LOG_ERROR, kModule, "WIN_Init",
+                        "%s windows array is overfilled: \"%s\" and later ones left out",
                         table == kResTable ? "res" : "sd", key);
             break;
         }
@@ -367,7 +368,7 @@ bool SpriteInOtherSet(VID_SpriteId sprite, int skip) {
 int WIN_Init() {
     for (WIN_Res& r : WIN_Resources) ClearRes(r);
     for (WIN_Desc& d : WIN_Descs) ClearDesc(d);
-    for (WIN_Window& w : WIN_Windows) ClearWindow(w, WIN_MAX_DESC_ELEMENTS);
+    for (WIN_Window& w : WIN_Windows) ClearWindow(w);
     const int sets = LoadTable(kResTable, WIN_MAX_RES, ReadResAt);
     LOG_Message(LOG_INFO, kModule, "WIN_Init", "%i res windows has been loaded", sets);
     const int descs = LoadTable(kDescTable, WIN_MAX_DESC, ReadDescAt);
@@ -456,7 +457,7 @@ void WIN_Delete(WIN_Num num, bool release_graphics) {
     char res_name[WIN_NAME_SIZE];
     Copy(res_name, w->res_name);
     ACT_Delete(w->act);
-    ClearWindow(*w, WIN_MAX_DESC_ELEMENTS);
+    ClearWindow(*w);
     if (release_graphics && !SetInUse(res_name, num)) WIN_DeleteGraphics(res_name);
 }
 

@@ -70,7 +70,8 @@ windows_sd = {
                   element0 = { "box_back", 0, 0, true, "zzz", 0, 0, true } },
   lost_set = { res_name = "NOPE", start_xy = { 0, 0 }, is_movable = true, is_movable_check_borders = true,
                element0 = { "box_back", 0, 0, true } },
-  no_res = { start_xy = { 0, 0 }, is_movable = true, is_movable_check_borders = true, element0 = { "box_back", 0, 0, true } },
+  no_res = { start_xy = { 0, 0 }, is_movable = true, is_movable_check_borders = true,
+             element0 = { "box_back", 0, 0, true } },
   no_start = { res_name = "BOX", start_xy = { 10 }, is_movable = true, is_movable_check_borders = true,
                element0 = { "box_back", 0, 0, true } },
 }
@@ -210,8 +211,8 @@ TEST_F(Win, BoundingBoxesAndCentring) {
         int x, y, w, h;
     } boxes[] = {
         {"box", 0, 0, 200, 100},
-        {"shapes", 10, 20, 55, 55},     // two rectangles and a circle, of an element not drawn
-        {"upleft", -100, -100, 100, 100},   // the far edges never lie left of or above the position
+        {"shapes", 10, 20, 55, 55},        // two rectangles and a circle, of an element not drawn
+        {"upleft", -100, -100, 100, 100},  // the far edges never lie left of or above the position
         {"no_shapes", 0, 0, 1, 1},
         {"empty", 0, 0, 1, 1},
         {"lost_set", 0, 0, 0, 0},
@@ -392,6 +393,30 @@ TEST_F(Win, ASharedSetSurvivesDeletingOneWindow) {
               std::string::npos);
 }
 
+// The sprite table counts no users: a sprite named by two loaded sets, or
+// twice in one set, is a single row, freed once and only when no loaded set
+// still holds it.
+TEST_F(Win, ASpriteSharedBetweenSetsIsFreedOnceNoSetHoldsIt) {
+    Start(kBase + R"(
+windows_res = {
+  ONE = { tile = { { "box_back", 1, 0, 0, 0, 200, 100 } }, other = { { "box_pin", 0, 0 }, { "box_pin", 0, 0 } } },
+  TWO = { tile = { { "box_pin", 1, 0, 0, 0, 10, 10 } } },
+}
+)");
+    ASSERT_EQ(WIN_LoadGraphics("ONE"), 1);
+    ASSERT_EQ(WIN_LoadGraphics("TWO"), 1);
+    const VID_SpriteId pin = WIN_Resources[WIN_FindRes("TWO")].elements[0].sprite;
+    const VID_SpriteId back = WIN_Resources[WIN_FindRes("ONE")].elements[WIN_FindResElement("ONE", "box_back")].sprite;
+    ASSERT_GE(pin, 0);
+    const std::size_t mark = Mark();
+    EXPECT_EQ(WIN_DeleteGraphics("ONE"), 1);
+    EXPECT_FALSE(VID_Sprites[back].used);
+    EXPECT_TRUE(VID_Sprites[pin].used) << "set TWO still draws it";
+    EXPECT_EQ(WIN_DeleteGraphics("TWO"), 1);
+    EXPECT_FALSE(VID_Sprites[pin].used);
+    EXPECT_EQ(Since(mark).find("wrong sprite"), std::string::npos) << Since(mark);
+}
+
 TEST_F(Win, OverfilledTablesRefuseWithALogLine) {
     // Within the tables: 12 rectangles (two beyond the limit) and then a circle,
     // 205 elements in one description, and a name of 150 characters.
@@ -401,8 +426,8 @@ TEST_F(Win, OverfilledTablesRefuseWithALogLine) {
     const std::string long_name(150, 'w');
     data += "  " + long_name + " = { res_name = \"MANY\", start_xy = { 1, 2 }, is_movable = true, "
             "is_movable_check_borders = true, element0 = { \"box_back\", 0, 0, true } },\n";
-    data += "  crowded = { res_name = \"MANY\", start_xy = { 1, 2 }, is_movable = true, is_movable_check_borders = true,"
-            " element0 = {";
+    data += "  crowded = { res_name = \"MANY\", start_xy = { 1, 2 }, is_movable = true, "
+            "is_movable_check_borders = true, element0 = {";
     for (int i = 0; i < 205; ++i) data += " \"box_back\", " + std::to_string(i) + ", 0, true,";
     data += " } },\n}\n";
     Start(data);
@@ -415,8 +440,10 @@ TEST_F(Win, OverfilledTablesRefuseWithALogLine) {
     ASSERT_EQ(e.circle_count, 1);
     EXPECT_EQ(e.circles[0].x, 7) << "the circles follow all the rectangles given";
     EXPECT_EQ(e.circles[0].r, 9);
-    EXPECT_NE(text.find("Q_WINDOW.WIN_Init: more than 10 shapes of a kind on element \"box_back\" of res window \"MANY\""),
-              std::string::npos) << text;
+    EXPECT_NE(text.find("Q_WINDOW.WIN_Init: more than 10 shapes of a kind on element \"box_back\" of res window "
+                        "\"MANY\", the first 10 are kept"),
+              std::string::npos)
+        << text;
     EXPECT_EQ(Desc("crowded").element_count, WIN_MAX_DESC_ELEMENTS);
     EXPECT_EQ(Desc("crowded").elements[198].x, 198);
     EXPECT_NE(text.find("more than 199 elements in sd window \"crowded\""), std::string::npos);
@@ -425,11 +452,13 @@ TEST_F(Win, OverfilledTablesRefuseWithALogLine) {
 
     // Beyond the tables: 55 sets and 55 descriptions.
     data = kBase + "windows_res = {\n";
-    for (int i = 0; i < 55; ++i) data += "  SET_" + std::to_string(i) + " = { tile = { { \"box_back\", 1, 0, 0, 0, 9, 9 } } },\n";
+    for (int i = 0; i < 55; ++i)
+        data += "  SET_" + std::to_string(i) + " = { tile = { { \"box_back\", 1, 0, 0, 0, 9, 9 } } },\n";
     data += "}\nwindows_sd = {\n";
     for (int i = 0; i < 55; ++i)
         data += "  sd_" + std::to_string(i) + " = { res_name = \"SET_" + std::to_string(i) +
-                "\", start_xy = { 0, 0 }, is_movable = true, is_movable_check_borders = true, element0 = { \"box_back\", 0, 0, true } },\n";
+                "\", start_xy = { 0, 0 }, is_movable = true, is_movable_check_borders = true, "
+                "element0 = { \"box_back\", 0, 0, true } },\n";
     data += "}\n";
     INI_Close();
     StartSettings(data);
