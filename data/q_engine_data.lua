@@ -72,6 +72,16 @@ textures = {
     button_gold = "pictures\\button_gold.png",
     button_intro = "pictures\\button_intro.png",
     button_close = "pictures\\button_close.png",
+    -- Window panels (tools/gen_windows): each picture is its panel plus a
+    -- 12-pixel shadow margin on every side.
+    win_dialog = "pictures\\win_dialog.png",
+    win_form = "pictures\\win_form.png",
+    win_board = "pictures\\win_board.png",
+    win_help = "pictures\\win_help.png",
+    win_menu = "pictures\\win_menu.png",
+    win_tip_small = "pictures\\win_tip_small.png",
+    win_tip_big = "pictures\\win_tip_big.png",
+    win_ornaments = "pictures\\win_ornaments.png",
   },
 }
 
@@ -108,6 +118,21 @@ sprites = {
     button_close_press = { "button_close", 0, 48, 48, 48, 3, 100, 0, 0, 0, "", 0, 0 },
     plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                   -1000, -1000, -1000 },
+    -- Windows: one back and one crest per graphics set. The crests share a
+    -- picture but not a name, since a set's sprites are freed with the set.
+    win_dialog_back = { "win_dialog", 0, 0, 404, 244, 1, "", 0, 0, 0, "", 0, 0 },
+    win_dialog_crest = { "win_ornaments", 0, 0, 80, 80, 1, "", 0, 0, 0, "", 0, 0 },
+    win_form_back = { "win_form", 0, 0, 484, 324, 1, "", 0, 0, 0, "", 0, 0 },
+    win_form_crest = { "win_ornaments", 0, 0, 80, 80, 1, "", 0, 0, 0, "", 0, 0 },
+    win_board_back = { "win_board", 0, 0, 584, 464, 1, "", 0, 0, 0, "", 0, 0 },
+    win_board_crest = { "win_ornaments", 0, 0, 80, 80, 1, "", 0, 0, 0, "", 0, 0 },
+    win_help_back = { "win_help", 0, 0, 704, 524, 1, "", 0, 0, 0, "", 0, 0 },
+    win_help_crest = { "win_ornaments", 0, 0, 80, 80, 1, "", 0, 0, 0, "", 0, 0 },
+    win_menu_back = { "win_menu", 0, 0, 344, 444, 1, "", 0, 0, 0, "", 0, 0 },
+    win_menu_crest = { "win_ornaments", 0, 0, 80, 80, 1, "", 0, 0, 0, "", 0, 0 },
+    tip_back_small = { "win_tip_small", 0, 0, 364, 194, 1, "", 0, 0, 0, "", 0, 0 },
+    tip_back_big = { "win_tip_big", 0, 0, 464, 264, 1, "", 0, 0, 0, "", 0, 0 },
+    tip_rosette = { "win_ornaments", 80, 0, 24, 24, 1, "", 0, 0, 0, "", 0, 0 },
   },
 }
 
@@ -536,3 +561,99 @@ local baked_fonts = loadfile("fonts/fonts.lua")
 if baked_fonts then
   baked_fonts()
 end
+-- Window graphics sets: windows_res[set][group] = list of
+--   { sprite, rectangle count n, circle count m, n x (x, y, w, h), m x (x, y, r) }
+-- with the shapes relative to where the sprite is placed; they make the
+-- window's hit area (dragging, clicks outside) and its bounding box, which
+-- centring uses. The group keys only sort the entries. At most 50 sets of
+-- 99 sprites, 10 rectangles and 10 circles each.
+-- A panel picture has a 12-pixel shadow margin: its rectangle starts at
+-- (12, 12) and has the panel's own size.
+windows_res = {
+  WINDOW_DIALOG = {                 -- 380 x 220
+    tile = { { "win_dialog_back", 1, 0, 12, 12, 380, 220 } },
+    up = { { "win_dialog_crest", 0, 1, 40, 40, 34 } },
+  },
+  WINDOW_FORM = {                   -- 460 x 300
+    tile = { { "win_form_back", 1, 0, 12, 12, 460, 300 } },
+    up = { { "win_form_crest", 0, 1, 40, 40, 34 } },
+  },
+  WINDOW_BOARD = {                  -- 560 x 440
+    tile = { { "win_board_back", 1, 0, 12, 12, 560, 440 } },
+    up = { { "win_board_crest", 0, 1, 40, 40, 34 } },
+  },
+  WINDOW_HELP = {                   -- 680 x 500
+    tile = { { "win_help_back", 1, 0, 12, 12, 680, 500 } },
+    up = { { "win_help_crest", 0, 1, 40, 40, 34 } },
+  },
+  WINDOW_MENU = {                   -- 320 x 420
+    tile = { { "win_menu_back", 1, 0, 12, 12, 320, 420 } },
+    up = { { "win_menu_crest", 0, 1, 40, 40, 34 } },
+  },
+  WINDOW_TIP = {                    -- 340 x 170 and 440 x 240
+    tile = {
+      { "tip_back_small", 1, 0, 12, 12, 340, 170 },
+      { "tip_back_big", 1, 0, 12, 12, 440, 240 },
+    },
+    other = { { "tip_rosette", 0, 1, 12, 12, 12 } },
+  },
+}
+
+-- Window descriptions: windows_sd[name] = { res_name = set, start_xy = { x, y },
+--   is_movable, is_movable_check_borders, element0, element1, ... } where each
+-- element key is a list of (sprite, x, y, drawn) quadruples, the offsets
+-- from the window's position (the panel's top-left corner here). The keys
+-- are read from element0 up to the first one missing. Dialogs open at their
+-- start position, centred on the hit area's bounding box. At most 50.
+-- The dialogs' names are the keys of a0_main_data.WINDOWS in q_gamedata.lua;
+-- the tip layouts are named by a8_tip_data.
+
+-- A dialog panel of width w from one set: the back, and the crest on the
+-- middle of its top edge.
+local function dialog(set, back, crest, w, movable)
+  return {
+    res_name = set, start_xy = { 400, 300 },
+    is_movable = movable, is_movable_check_borders = true,
+    element0 = { back, -12, -12, true, crest, w / 2 - 40, -48, true },
+  }
+end
+
+local function tip(back, w, h)
+  return {
+    res_name = "WINDOW_TIP", start_xy = { 400, 300 },
+    is_movable = true, is_movable_check_borders = true,
+    element0 = { back, -12, -12, true },
+    -- A rosette on each corner block of the border.
+    element1 = { "tip_rosette", -5, -5, true, "tip_rosette", w - 19, -5, true,
+                 "tip_rosette", -5, h - 19, true, "tip_rosette", w - 19, h - 19, true },
+  }
+end
+
+windows_sd = {
+  -- Questions and messages.
+  a10_exit = dialog("WINDOW_DIALOG", "win_dialog_back", "win_dialog_crest", 380, true),
+  a22_closerequest = dialog("WINDOW_DIALOG", "win_dialog_back", "win_dialog_crest", 380, true),
+  a14_return = dialog("WINDOW_DIALOG", "win_dialog_back", "win_dialog_crest", 380, true),
+  a15_continue = dialog("WINDOW_DIALOG", "win_dialog_back", "win_dialog_crest", 380, true),
+  a17_player_delete = dialog("WINDOW_DIALOG", "win_dialog_back", "win_dialog_crest", 380, true),
+  a11_info = dialog("WINDOW_DIALOG", "win_dialog_back", "win_dialog_crest", 380, true),
+  -- A few lines more, a name to type, a choice.
+  a11_info_customlevel = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
+  a12_credits = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
+  a16_player_add = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
+  a20_dif = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
+  a21_wallpaper = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
+  a27_upgrade = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
+  -- Lists, tables and pictures.
+  a11_info_mosaic = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
+  a5_options = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
+  a6_high = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
+  a7_levelsummary = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
+  a9_player = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
+  a18_help = dialog("WINDOW_HELP", "win_help_back", "win_help_crest", 680, true),
+  -- The in-game menu stays where it opens, over the board.
+  a4_ingame = dialog("WINDOW_MENU", "win_menu_back", "win_menu_crest", 320, false),
+  -- Tips over the board.
+  a8_tip = tip("tip_back_small", 340, 170),
+  a8_tip_big = tip("tip_back_big", 440, 240),
+}
