@@ -31,6 +31,9 @@ gui_static_text = {
     a1_text_go = { { 400, 280, 0, "font_big", "Go!" } },
     a1_text_no_moves = { { 400, 280, 0, "font_big", "No more moves" } },
     a13_loading = { { 400, 548, 0, "font_medium_white", "Loading the myths..." } },
+    -- The close request's question, from the top-left of its 380 x 220 panel.
+    a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
+                 { 190, 112, 0, "font_medium_dark", "Your progress is kept." } },
     a16_default_name = { { "Player" } },
   },
 }
@@ -49,6 +52,7 @@ gui_static_long = {
     a21_wallpaper_open = { { 1, 0, 0, 0, 0, 0 } },
     -- The start screen goes on to the main menu by itself after this many ms.
     a13_time_go = { { 20000 } },
+    a22_sure_num = { { 2 } },
   },
 }
 
@@ -429,9 +433,10 @@ gui = {
   },
 }
 
--- The dialogs' buttons are centred on points of their window. They assume
--- the standard dialog panel of 400 x 260 (a pair at x 120 and 280, a single
--- button at x 200, on the line y 215) unless a group says otherwise.
+-- The dialogs' buttons are centred on points of their window's panel (see
+-- windows_res for the sizes): a pair 88 px left and right of the middle, a
+-- single button in the middle, 44 px above the bottom edge, unless a group
+-- says otherwise.
 gui_ld = {
   BUTTONS = {
     -- Start screen (no window).
@@ -445,110 +450,110 @@ gui_ld = {
                   "", "", "ps_button_press" },
 
     -- Exit confirmation, return to the menu, delete player, close request: yes / no.
-    a10_yes = { "button_gold", 120, 215, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a10_yes = { "button_gold", 102, 176, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
-    a10_no = { "button_stone", 280, 215, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+    a10_no = { "button_stone", 278, 176, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                "", "", "ps_button_press" },
-    a14_yes = { "button_gold", 120, 215, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a14_yes = { "button_gold", 102, 176, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
-    a14_no = { "button_stone", 280, 215, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+    a14_no = { "button_stone", 278, 176, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                "", "", "ps_button_press" },
-    a17_yes = { "button_gold", 120, 215, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a17_yes = { "button_gold", 102, 176, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
-    a17_no = { "button_stone", 280, 215, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+    a17_no = { "button_stone", 278, 176, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                "", "", "ps_button_press" },
-    a22_yes = { "button_gold", 120, 215, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a22_yes = { "button_gold", 102, 176, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
-    a22_no = { "button_stone", 280, 215, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+    a22_no = { "button_stone", 278, 176, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                "", "", "ps_button_press" },
 
     -- Message box: the single buttons and the pairs of its modes.
-    a11_restart_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark",
+    a11_restart_ok = { "button_gold", 190, 176, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark",
                        true, "", "ps_button_hover", "ps_button_press" },
-    a11_wallpaper_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white",
+    a11_wallpaper_ok = { "button_gold", 190, 176, 0, "OK", "font_medium_dark", "font_medium_white",
                          "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
-    a11_map_yes = { "button_gold", 120, 215, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark",
+    a11_map_yes = { "button_gold", 102, 176, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark",
                     true, "", "ps_button_hover", "ps_button_press" },
-    a11_map_no = { "button_stone", 280, 215, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+    a11_map_no = { "button_stone", 278, 176, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                    "", "", "ps_button_press" },
-    a11_replay = { "button_gold", 120, 215, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
+    a11_replay = { "button_gold", 102, 176, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
                    true, "", "ps_button_hover", "ps_button_press" },
-    a11_cancel = { "button_stone", 280, 215, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a11_cancel = { "button_stone", 278, 176, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                    true, "", "", "ps_button_press" },
-    a11_mosaic_start_play = { "button_gold", 120, 215, 0, "Play", "font_medium_dark", "font_medium_white",
+    a11_mosaic_start_play = { "button_gold", 192, 396, 0, "Play", "font_medium_dark", "font_medium_white",
                               "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
-    a11_mosaic_start_skip = { "button_stone", 280, 215, 0, "Skip", "font_medium_dark", "font_medium_gold",
+    a11_mosaic_start_skip = { "button_stone", 368, 396, 0, "Skip", "font_medium_dark", "font_medium_gold",
                               "font_medium_dark", true, "", "", "ps_button_press" },
-    a11_mosaic_win_open = { "button_gold", 200, 215, 0, "Open", "font_medium_dark", "font_medium_white",
+    a11_mosaic_win_open = { "button_gold", 280, 396, 0, "Open", "font_medium_dark", "font_medium_white",
                             "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
-    a11_mosaic_win_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white",
+    a11_mosaic_win_ok = { "button_gold", 280, 396, 0, "OK", "font_medium_dark", "font_medium_white",
                           "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
-    a11_mosaic_lose_next = { "button_gold", 120, 215, 0, "Next", "font_medium_dark", "font_medium_white",
+    a11_mosaic_lose_next = { "button_gold", 192, 396, 0, "Next", "font_medium_dark", "font_medium_white",
                              "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
-    a11_mosaic_lose_replay = { "button_stone", 280, 215, 0, "Replay", "font_medium_dark", "font_medium_gold",
+    a11_mosaic_lose_replay = { "button_stone", 368, 396, 0, "Replay", "font_medium_dark", "font_medium_gold",
                                "font_medium_dark", true, "", "", "ps_button_press" },
 
     -- Single OK buttons: credits, upgrade, high scores, level summary, tip.
-    a12_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a12_ok = { "button_gold", 230, 256, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                "", "ps_button_hover", "ps_button_press" },
-    a27_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a27_ok = { "button_gold", 230, 256, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                "", "ps_button_hover", "ps_button_press" },
-    a6_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a6_ok = { "button_gold", 280, 396, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
               "", "ps_button_hover", "ps_button_press" },
-    a7_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a7_ok = { "button_gold", 280, 396, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
               "", "ps_button_hover", "ps_button_press" },
-    a8_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a8_ok = { "button_gold", 170, 126, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
               "", "ps_button_hover", "ps_button_press" },
 
     -- Continue or new game.
-    a15_continue = { "button_gold", 120, 215, 0, "Continue", "font_medium_dark", "font_medium_white",
+    a15_continue = { "button_gold", 102, 176, 0, "Continue", "font_medium_dark", "font_medium_white",
                      "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
-    a15_new = { "button_stone", 280, 215, 0, "New game", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a15_new = { "button_stone", 278, 176, 0, "New game", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                 true, "", "", "ps_button_press" },
     -- Add player: OK / cancel under the name box.
-    a16_add_ok = { "button_gold", 120, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark",
+    a16_add_ok = { "button_gold", 142, 256, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark",
                    true, "", "ps_button_hover", "ps_button_press" },
-    a16_add_cancel = { "button_stone", 280, 215, 0, "Cancel", "font_medium_dark", "font_medium_gold",
+    a16_add_cancel = { "button_stone", 318, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold",
                        "font_medium_dark", true, "", "", "ps_button_press" },
     -- Help: OK of the short and of the full help, credits of the full help.
-    a18_ok = { "button_gold", 200, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok = { "button_gold", 340, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                "", "ps_button_hover", "ps_button_press" },
-    a18_ok2 = { "button_gold", 280, 215, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok2 = { "button_gold", 428, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
-    a18_credits = { "button_stone", 120, 215, 0, "Credits", "font_medium_dark", "font_medium_gold",
+    a18_credits = { "button_stone", 252, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
                     "font_medium_dark", true, "", "", "ps_button_press" },
     -- Options: done.
-    a5_done = { "button_gold", 200, 215, 0, "Done", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a5_done = { "button_gold", 280, 396, 0, "Done", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
 
-    -- Difficulty: three choices in a column, cancel below (panel 400 x 300).
-    a20_dif_0 = { "button_stone", 200, 80, 0, "Easy", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    -- Difficulty: three choices in a column, cancel below (panel 460 x 300).
+    a20_dif_0 = { "button_stone", 230, 70, 0, "Easy", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                   true, "", "ps_button_hover", "ps_button_press" },
-    a20_dif_1 = { "button_stone", 200, 132, 0, "Normal", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a20_dif_1 = { "button_stone", 230, 122, 0, "Normal", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                   true, "", "ps_button_hover", "ps_button_press" },
-    a20_dif_2 = { "button_stone", 200, 184, 0, "Hard", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a20_dif_2 = { "button_stone", 230, 174, 0, "Hard", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                   true, "", "ps_button_hover", "ps_button_press" },
-    a20_cancel = { "button_stone", 200, 255, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a20_cancel = { "button_stone", 230, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                    true, "", "", "ps_button_press" },
-    -- In-game menu: four choices in a column (panel 400 x 300).
-    a4_resume = { "button_gold", 200, 80, 0, "Resume", "font_medium_dark", "font_medium_white", "font_medium_dark",
+    -- In-game menu: four choices in a column (panel 320 x 420).
+    a4_resume = { "button_gold", 160, 110, 0, "Resume", "font_medium_dark", "font_medium_white", "font_medium_dark",
                   true, "", "ps_button_hover", "ps_button_press" },
-    a4_options = { "button_stone", 200, 132, 0, "Options", "font_medium_dark", "font_medium_gold",
+    a4_options = { "button_stone", 160, 170, 0, "Options", "font_medium_dark", "font_medium_gold",
                    "font_medium_dark", true, "", "", "ps_button_press" },
-    a4_help = { "button_stone", 200, 184, 0, "Help", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+    a4_help = { "button_stone", 160, 230, 0, "Help", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                 "", "", "ps_button_press" },
-    a4_abort = { "button_stone", 200, 236, 0, "Main menu", "font_medium_dark", "font_medium_gold",
+    a4_abort = { "button_stone", 160, 290, 0, "Main menu", "font_medium_dark", "font_medium_gold",
                  "font_medium_dark", true, "", "", "ps_button_press" },
-    -- Players: add, rename and delete right of the list, OK / cancel below it (panel 500 x 400).
-    a9_add = { "button_stone", 410, 90, 0, "Add", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+    -- Players: add, rename and delete right of the list, OK / cancel below it (panel 560 x 440).
+    a9_add = { "button_stone", 460, 90, 0, "Add", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                "", "", "ps_button_press" },
-    a9_rename = { "button_stone", 410, 142, 0, "Rename", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a9_rename = { "button_stone", 460, 142, 0, "Rename", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                   true, "", "", "ps_button_press" },
-    a9_delete = { "button_stone", 410, 194, 0, "Delete", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a9_delete = { "button_stone", 460, 194, 0, "Delete", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                   true, "", "", "ps_button_press" },
-    a9_ok = { "button_gold", 170, 355, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a9_ok = { "button_gold", 192, 396, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
               "", "ps_button_hover", "ps_button_press" },
-    a9_cancel = { "button_stone", 330, 355, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a9_cancel = { "button_stone", 368, 396, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                   true, "", "", "ps_button_press" },
   },
 }

@@ -17,7 +17,29 @@ end
 
 -- Layouts of every dialog window, keyed by window name.
 a0_main_data = {
-  WINDOWS = {},
+  -- The dialogs' window layouts: each dialog's key, the windows_sd
+  -- description of the engine data.
+  WINDOWS = {
+    a10_exit = "a10_exit",
+    a11_info = "a11_info",
+    a11_info_customlevel = "a11_info_customlevel",
+    a11_info_mosaic = "a11_info_mosaic",
+    a12_credits = "a12_credits",
+    a14_return = "a14_return",
+    a15_continue = "a15_continue",
+    a16_player_add = "a16_player_add",
+    a17_player_delete = "a17_player_delete",
+    a18_help = "a18_help",
+    a20_dif = "a20_dif",
+    a21_wallpaper = "a21_wallpaper",
+    a22_closerequest = "a22_closerequest",
+    a27_upgrade = "a27_upgrade",
+    a4_ingame = "a4_ingame",
+    a5_options = "a5_options",
+    a6_high = "a6_high",
+    a7_levelsummary = "a7_levelsummary",
+    a9_player = "a9_player",
+  },
 }
 
 ---------------------------------------------------------------- board ----

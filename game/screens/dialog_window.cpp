@@ -1,0 +1,106 @@
+// The dialog skeleton (see dialog_window.h).
+#include "game/screens/dialog_window.h"
+
+#include <cstdio>
+
+#include "engine/core/act.h"
+#include "engine/core/cur.h"
+#include "engine/core/main.h"
+#include "engine/media/fnt.h"
+#include "engine/media/gui_static.h"
+#include "engine/media/snd.h"
+#include "engine/media/vid.h"
+#include "game/shell/a0_actions.h"
+#include "game/shell/a0_gamedata.h"
+#include "game/shell/a0_main.h"
+
+int dialog_open(dialog_window& d, void (*create_controls)(WIN_Num window)) {
+    MAIN_ScreenOn(d.screen);
+    a0_screen_loaded[d.screen] = 1;
+    char layout[WIN_NAME_SIZE];
+    a0_gamedata.GetGlobal("a0_main_data").IndexByName("WINDOWS").IndexByName(d.window_key).ToString(layout);
+    d.window = WIN_Add(layout, -1000, -1000, true);
+    d.opening = true;
+    d.effect.StartByName("window_open", -1000, -1000, -1000, -1000);
+    d.closing = false;
+    d.blocked = false;
+    CUR_SetNum("cursor_menu");
+    if (create_controls) create_controls(d.window);
+    if (d.parent_blocked) *d.parent_blocked = true;
+    MAIN_ResetTimer();  // the time spent opening stays out of the next frame
+    return 1;
+}
+
+int dialog_input(dialog_window& d, void (*cancel)(), const dialog_control* controls, int count) {
+    if (d.blocked) {
+        WIN_ForbidMovable(d.window);
+        return 1;
+    }
+    if (d.opening || d.closing) return 1;
+    if (ACT_IsUp(a0_act_cancel) && cancel) cancel();
+    if (WIN_IsMovableDown(d.window)) CUR_SetNum("cursor_menu_hand");
+    if (WIN_IsMovableUp(d.window)) CUR_SetNum("cursor_menu");
+    if (WIN_IsMovableWork(d.window)) return 1;
+    for (int i = 0; i < count; ++i) {
+        CGuiButton& b = *controls[i].button;
+        b.Update();
+        if (b.IsClicked()) {
+            SND_Play("menu_in", -1000);
+            if (controls[i].clicked && controls[i].clicked()) return 1;
+        } else {
+            if (b.IsMouseEnter()) {
+                SND_Play("menu_move_normal", -1000);
+                CUR_SetNum("cursor_menu_active");
+            }
+            if (b.IsMouseLeave()) CUR_SetNum("cursor_menu");
+            // A press on a control never drags the window.
+            if (b.IsHover()) WIN_ForbidMovable(d.window);
+        }
+    }
+    return 1;
+}
+
+int dialog_update(dialog_window& d, void (*close)()) {
+    if (d.opening || d.closing) {
+        d.effect.Update(-1);
+        if (d.effect.IsFinished()) {
+            d.opening = false;
+            if (d.closing) {
+                d.closing = false;
+                if (close) close();
+                return 1;
+            }
+        }
+    }
+    WIN_Update(d.window);
+    return 1;
+}
+
+int dialog_draw(dialog_window& d, const dialog_control* controls, int count) {
+    const bool fading = d.opening || d.closing;
+    if (fading) VID_SetGlobalColor(d.effect.GetAlpha(), 255, 255, 255);
+    WIN_Draw(d.window, 1);
+    if (d.text_key) {
+        char count_key[GUI_STATIC_NAME_SIZE];
+        std::snprintf(count_key, sizeof count_key, "%s_num", d.text_key);
+        const int texts = GUI_STATIC_GetLong(count_key, 0);
+        const FNT_Printer printer;
+        for (int i = 0; i < texts; ++i) printer.FNT_PrintStaticWin(d.window, i, d.text_key);
+    }
+    for (int i = 0; i < count; ++i) controls[i].button->Draw();
+    if (fading) VID_ResetGlobalColor();
+    return 1;
+}
+
+void dialog_begin_close(dialog_window& d) {
+    d.closing = true;
+    d.effect.StartByName("window_close", -1000, -1000, -1000, -1000);
+    WIN_Vanish(d.window);
+}
+
+void dialog_close(dialog_window& d) {
+    WIN_Delete(d.window, false);
+    d.window = -1;
+    if (d.parent_blocked) *d.parent_blocked = false;
+    MAIN_ScreenOff(d.screen);
+}

@@ -1,0 +1,49 @@
+// The skeleton every dialog shares: one engine window over the screen that
+// opened it, an opening and a closing effect whose alpha tints the whole
+// dialog, buttons with their sounds and cursors, the numbered static texts,
+// and the parent's blocked flag. Each dialog module keeps one of these as
+// its statics and adds its own controls and actions.
+#pragma once
+
+#include "engine/gui/fx.h"
+#include "engine/gui/gui_button.h"
+#include "engine/gui/win.h"
+
+struct dialog_window {
+    int screen = 0;                    // screen id
+    const char* window_key = nullptr;  // key of a0_main_data.WINDOWS
+    const char* text_key = nullptr;    // static texts key_0, key_1, ... counted by key_num
+    bool* parent_blocked = nullptr;    // the parent's flag, or nullptr
+    WIN_Num window = -1;
+    bool opening = false;
+    bool closing = false;
+    bool blocked = false;
+    CFX effect;
+};
+
+inline dialog_window dialog_window_of(int screen, const char* window_key, const char* text_key, bool* parent_blocked) {
+    dialog_window d;
+    d.screen = screen;
+    d.window_key = window_key;
+    d.text_key = text_key;
+    d.parent_blocked = parent_blocked;
+    return d;
+}
+
+// A control in the dialog's input order and what its click does; an action
+// that closes or leaves the dialog answers true, and the input ends there.
+struct dialog_control {
+    CGuiButton* button;
+    bool (*clicked)();
+};
+
+// Opens the window and starts the opening effect; `create_controls` places
+// the dialog's controls in the window. 1, or 0 when the window key is missing.
+int dialog_open(dialog_window& d, void (*create_controls)(WIN_Num window));
+int dialog_input(dialog_window& d, void (*cancel)(), const dialog_control* controls, int count);
+// `close` is the dialog's own close, called once the closing effect has ended.
+int dialog_update(dialog_window& d, void (*close)());
+int dialog_draw(dialog_window& d, const dialog_control* controls, int count);
+void dialog_begin_close(dialog_window& d);
+// Deletes the window, clears the parent's flag and turns the screen off.
+void dialog_close(dialog_window& d);
