@@ -141,8 +141,16 @@ int a0_shutdown(int exit_code) {
 
 bool a0_close_request() {
     if (!MAIN_ScreenIsOn(22)) {
-        a22_open();
-        return false;
+        // The engine calls this outside the screens' dispatch: a script error
+        // opening the dialog must not leave here. The window then closes at
+        // once, saving as a second request would.
+        try {
+            a22_open();
+            return false;
+        } catch (const KVLE_LuaError& e) {
+            LOG_Message(LOG_ERROR, "A0", "a0_close_request", "the close request cannot ask: %s",
+                        e.Message().c_str());
+        }
     }
     a0_save_options();
     a0_save_player_list();

@@ -7,6 +7,7 @@
 #include <string>
 
 #include "engine/core/main.h"
+#include "game/shell/a0_gamedata.h"
 #include "game/shell/a0_main.h"
 #include "game/shell/a0_options.h"
 #include "game/shell/a0_players.h"
@@ -96,12 +97,22 @@ TEST_F(GameCallbacks, ClosingOverTheStartScreenQuitsAndSaves) {
 }
 
 TEST_F(GameCallbacks, CloseRequestAsksFirstAndSavesAndClosesOnTheSecond) {
+    a0_gamedata.Open();
+    a0_gamedata.DoFile((testsupport::SourceDataDir() + "/q_gamedata.lua").c_str());
     a0_add_player("Anna");
     StoreCounter counter(User(""));
     EXPECT_FALSE(a0_close_request());
     EXPECT_TRUE(MAIN_ScreenIsOn(22));
     EXPECT_FALSE(MAIN_QuitFlag);
     EXPECT_TRUE(counter.Stored().empty());
+    EXPECT_TRUE(a0_close_request());
+    EXPECT_EQ(counter.Stored(), (std::map<std::string, int>{{"options.lua", 1}, {"profile_0.lua", 1}, {"profile_list.lua", 1}}));
+}
+
+TEST_F(GameCallbacks, ACloseRequestThatCannotAskClosesAndSaves) {
+    a0_gamedata.Open();  // no game data: the dialog's window layout is missing
+    a0_add_player("Anna");
+    StoreCounter counter(User(""));
     EXPECT_TRUE(a0_close_request());
     EXPECT_EQ(counter.Stored(), (std::map<std::string, int>{{"options.lua", 1}, {"profile_0.lua", 1}, {"profile_list.lua", 1}}));
 }
