@@ -30,6 +30,8 @@ gui_static_text = {
     a1_text_go = { { 400, 280, 2, "font_big", "Go!" } },
     a1_text_no_moves = { { 400, 280, 2, "font_big", "No more moves" } },
     a16_default_name = { { "Player" } },
+    -- The file the chosen wallpaper is written to in the user's folder.
+    a21_wallpaper_name = { { "oltravia_wallpaper" } },
   },
 }
 
@@ -57,6 +59,12 @@ textures = {
     test_strip = "pictures\\test_strip.png",
     cursors = "pictures\\cursors.png",
     particles = "pictures\\particles.png",
+    -- Desktop wallpapers: JPEG pictures (w_1 in grey), converted to BMP when chosen.
+    w_0 = "pictures\\w_0.jpg",
+    w_1 = "pictures\\w_1.jpg",
+    w_2 = "pictures\\w_2.jpg",
+    w_3 = "pictures\\w_3.jpg",
+    w_4 = "pictures\\w_4.jpg",
   },
 }
 
