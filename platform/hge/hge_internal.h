@@ -164,6 +164,7 @@ struct HGE::Impl {
     std::string error;
     std::unique_ptr<SDL_Window, SdlWindowDeleter> window;
     std::unique_ptr<void, SdlContextDeleter> gl;
+    int window_w = 0, window_h = 0;  // the window's size before it went full screen
     // Two targets take turns: a scene draws into `frame` while `shown` keeps
     // the last finished frame, which a snapshot taken mid-scene writes.
     FrameTarget frame;

@@ -123,12 +123,20 @@ void* HGE::System_GetState(HgeHandleState) const { return impl_->window.get(); }
 // desktop's own mode; the GL context, and with it every texture, stays.
 void HGE::Impl::ApplyWindowed() {
     if (!window) return;
+    SDL_Window* w = window.get();
     const Uint32 want = windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);
-    if ((SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN_DESKTOP) == want) return;
-    if (SDL_SetWindowFullscreen(window.get(), want) != 0) {
+    if ((SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == want) return;
+    if (!windowed) SDL_GetWindowSize(w, &window_w, &window_h);
+    if (SDL_SetWindowFullscreen(w, want) != 0) {
         // The mode stays as it was; the game goes on in it.
-        windowed = (SDL_GetWindowFlags(window.get()) & SDL_WINDOW_FULLSCREEN) == 0;
+        windowed = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) == 0;
+        return;
     }
+    // Not every video driver gives the window its old size back.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (windowed && window_w > 0 && window_h > 0 && (ww != window_w || wh != window_h))
+        SDL_SetWindowSize(w, window_w, window_h);
 }
 
 void HGE::Impl::ApplyMouseVisibility() {
