@@ -35,6 +35,8 @@ gui_static_text = {
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
                  { 190, 112, 0, "font_medium_dark", "Your progress is kept." } },
     a16_default_name = { { "Player" } },
+    -- The file the chosen wallpaper is written to in the user's folder.
+    a21_wallpaper_name = { { "oltravia_wallpaper" } },
   },
 }
 
@@ -86,6 +88,12 @@ textures = {
     win_tip_small = "pictures\\win_tip_small.png",
     win_tip_big = "pictures\\win_tip_big.png",
     win_ornaments = "pictures\\win_ornaments.png",
+    -- Desktop wallpapers: JPEG pictures (w_1 in grey), converted to BMP when chosen.
+    w_0 = "pictures\\w_0.jpg",
+    w_1 = "pictures\\w_1.jpg",
+    w_2 = "pictures\\w_2.jpg",
+    w_3 = "pictures\\w_3.jpg",
+    w_4 = "pictures\\w_4.jpg",
   },
 }
 

@@ -31,7 +31,7 @@ enum HgeIntState {
 };
 
 enum HgeBoolState {
-    HGE_STATE_WINDOWED = 11,
+    HGE_STATE_WINDOWED = 11,  // on a running system: switches live, keeping the context and textures
     HGE_STATE_USE_SOUND = 18,
     HGE_STATE_HIDE_MOUSE = 25,
 };
@@ -111,6 +111,11 @@ public:
     void System_Shutdown();
     // Appends one line, as plain text (never a format), to the log file.
     void System_Log(const char* text);
+    // Writes the last finished frame as a 24-bit BMP: inside a scene the one
+    // shown before it, outside a scene the one just shown. No name (nullptr
+    // or empty): the first free "shotNNN.bmp" in the current folder.
+    // False when nothing could be written.
+    bool System_Snapshot(const char* filename = nullptr);
     void Release();
 
     // Resource packs are not supported: attaching fails cleanly.

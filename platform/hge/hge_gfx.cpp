@@ -1,12 +1,16 @@
-// Scenes: the offscreen frame target, its letterboxed presentation in the
-// window, and frame read-back for snapshots.
+// Scenes: the offscreen frame targets, their letterboxed presentation in
+// the window, and frame read-back for snapshots.
 #include <epoxy/gl.h>
 #include <stb/stb_image_write.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <utility>
 #include <vector>
 
 #include "platform/hge/hge_internal.h"
+#include "platform/image/bmp.h"
+#include "platform/os/os.h"
 
 bool FrameTarget::Create(int w, int h, std::string* error) {
     Destroy();
@@ -19,6 +23,11 @@ bool FrameTarget::Create(int w, int h, std::string* error) {
     glBindFramebuffer(GL_FRAMEBUFFER, fbo_);
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, color_, 0);
     const GLenum status = glCheckFramebufferStatus(GL_FRAMEBUFFER);
+    if (status == GL_FRAMEBUFFER_COMPLETE) {
+        glViewport(0, 0, w, h);
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     if (status != GL_FRAMEBUFFER_COMPLETE) {
         *error = "the frame target could not be made";
@@ -35,6 +44,13 @@ void FrameTarget::Destroy() {
     if (color_) glDeleteTextures(1, &color_);
     fbo_ = color_ = 0;
     w_ = h_ = 0;
+}
+
+void FrameTarget::Swap(FrameTarget& other) noexcept {
+    std::swap(fbo_, other.fbo_);
+    std::swap(color_, other.color_);
+    std::swap(w_, other.w_);
+    std::swap(h_, other.h_);
 }
 
 void FrameTarget::Bind() const {
@@ -86,6 +102,28 @@ void HGE::Impl::WritePng(const std::string& file) {
     stbi_write_png(file.c_str(), frame.w(), frame.h(), 4, rgba.data(), frame.w() * 4);
 }
 
+std::string HGE::Impl::FreeShotName() {
+    char name[16];
+    for (int i = 0; i < 1000; ++i) {
+        std::snprintf(name, sizeof name, "shot%03d.bmp", i);
+        if (!os::FileExists(name)) return name;
+    }
+    return std::string();
+}
+
+bool HGE::System_Snapshot(const char* filename) {
+    Impl& s = *impl_;
+    if (!s.initiated) return false;
+    const FrameTarget& source = s.in_scene ? s.shown : s.frame;
+    std::string rgba;
+    if (!source.Read(&rgba)) return false;
+    const std::string name = filename && *filename ? std::string(filename) : Impl::FreeShotName();
+    if (name.empty()) return false;
+    const std::vector<std::uint8_t> rows =
+        bmp::BgrRowsFromRgba(reinterpret_cast<const std::uint8_t*>(rgba.data()), source.w(), source.h());
+    return bmp::Write(name, source.w(), source.h(), rows.data(), rows.size());
+}
+
 bool HGE::Gfx_BeginScene(int target) {
     Impl& s = *impl_;
     if (!s.initiated || target != 0 || s.in_scene) return false;
@@ -99,6 +137,8 @@ bool HGE::Gfx_BeginScene(int target) {
     glViewport(0, 0, dw, dh);
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);
+    // The frame just shown stays readable while the new one is drawn.
+    s.frame.Swap(s.shown);
     s.frame.Bind();
     glClearColor(0, 0, 0, 1);
     glClear(GL_COLOR_BUFFER_BIT);

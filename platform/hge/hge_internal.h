@@ -34,9 +34,11 @@ public:
     FrameTarget(const FrameTarget&) = delete;
     FrameTarget& operator=(const FrameTarget&) = delete;
     ~FrameTarget() { Destroy(); }
+    // A new target starts black.
     bool Create(int w, int h, std::string* error);
     void Destroy();
     void Bind() const;
+    void Swap(FrameTarget& other) noexcept;
     // Scales the frame into the window's drawable area of dw x dh; the bars
     // around it are cleared when the scene begins.
     void Present(int dw, int dh) const;
@@ -162,7 +164,11 @@ struct HGE::Impl {
     std::string error;
     std::unique_ptr<SDL_Window, SdlWindowDeleter> window;
     std::unique_ptr<void, SdlContextDeleter> gl;
+    int window_w = 0, window_h = 0;  // the window's size before it went full screen
+    // Two targets take turns: a scene draws into `frame` while `shown` keeps
+    // the last finished frame, which a snapshot taken mid-scene writes.
     FrameTarget frame;
+    FrameTarget shown;
     bool in_scene = false;
     Renderer render;
     std::map<HgeTexture, Texture> textures;
@@ -190,5 +196,8 @@ struct HGE::Impl {
     void HandleSdlEvent(const SDL_Event& e, bool* quit);
     bool AskExit();
     void WritePng(const std::string& file);
+    // The first "shotNNN.bmp" (000 to 999) not yet in the current folder; empty when all are taken.
+    static std::string FreeShotName();
+    void ApplyWindowed();
     drive::Actions DriveActions(bool* quit);
 };

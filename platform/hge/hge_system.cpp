@@ -86,7 +86,10 @@ void HGE::System_SetState(HgeIntState state, int value) {
 
 void HGE::System_SetState(HgeBoolState state, bool value) {
     switch (state) {
-        case HGE_STATE_WINDOWED: impl_->windowed = value; break;
+        case HGE_STATE_WINDOWED:
+            impl_->windowed = value;
+            impl_->ApplyWindowed();
+            break;
         case HGE_STATE_USE_SOUND: impl_->use_sound = value; break;
         case HGE_STATE_HIDE_MOUSE:
             impl_->hide_mouse = value;
@@ -115,6 +118,26 @@ bool HGE::System_GetState(HgeBoolState state) const {
 }
 
 void* HGE::System_GetState(HgeHandleState) const { return impl_->window.get(); }
+
+// A running window switches at once between a window and full screen on the
+// desktop's own mode; the GL context, and with it every texture, stays.
+void HGE::Impl::ApplyWindowed() {
+    if (!window) return;
+    SDL_Window* w = window.get();
+    const Uint32 want = windowed ? 0u : static_cast<Uint32>(SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if ((SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN_DESKTOP) == want) return;
+    if (!windowed) SDL_GetWindowSize(w, &window_w, &window_h);
+    if (SDL_SetWindowFullscreen(w, want) != 0) {
+        // The mode stays as it was; the game goes on in it.
+        windowed = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) == 0;
+        return;
+    }
+    // Not every video driver gives the window its old size back.
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    if (windowed && window_w > 0 && window_h > 0 && (ww != window_w || wh != window_h))
+        SDL_SetWindowSize(w, window_w, window_h);
+}
 
 void HGE::Impl::ApplyMouseVisibility() {
     if (sdl_video) SDL_ShowCursor(hide_mouse ? SDL_DISABLE : SDL_ENABLE);
@@ -161,7 +184,8 @@ bool HGE::System_Initiate() {
     SDL_GL_MakeCurrent(s.window.get(), s.gl.get());
     // Our own pacing runs the frame rate; -1 asks for the display's sync.
     SDL_GL_SetSwapInterval(!s.driven && s.fps == -1 ? 1 : 0);
-    if (!s.frame.Create(s.width, s.height, &s.error) || !s.render.Create(s.width, s.height, &s.error)) {
+    if (!s.frame.Create(s.width, s.height, &s.error) || !s.shown.Create(s.width, s.height, &s.error) ||
+        !s.render.Create(s.width, s.height, &s.error)) {
         System_Shutdown();
         return false;
     }
@@ -180,6 +204,7 @@ void HGE::System_Shutdown() {
         s.textures.clear();
         s.render.Destroy();
         s.frame.Destroy();
+        s.shown.Destroy();
     }
     s.gl.reset();
     s.window.reset();

@@ -1,0 +1,235 @@
+// Draws the desktop wallpapers of the sample data set (textures w_0 .. w_4)
+// with Cairo and stores them as JPEG pictures, the form the wallpaper
+// conversion reads. w_1 is stored greyscale (one channel), as a marble relief.
+// Usage: gen_wallpapers GAME_FOLDER
+#include <cairo.h>
+#include <sys/stat.h>
+#include <turbojpeg.h>
+
+#include <cerrno>
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <functional>
+#include <initializer_list>
+#include <memory>
+#include <string>
+
+namespace {
+
+constexpr int kW = 800, kH = 600;
+
+struct SurfaceDeleter {
+    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
+};
+struct ContextDeleter {
+    void operator()(cairo_t* c) const { cairo_destroy(c); }
+};
+struct JpegDeleter {
+    void operator()(void* h) const { tjDestroy(h); }
+};
+struct JpegBufferDeleter {
+    void operator()(unsigned char* b) const { tjFree(b); }
+};
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+
+using Painter = std::function<void(cairo_t*)>;
+
+bool g_ok = true;
+
+void Fail(const std::string& what) {
+    std::fprintf(stderr, "gen_wallpapers: %s\n", what.c_str());
+    g_ok = false;
+}
+
+// Paints an 800 x 600 picture and stores it as JPEG; `grey` keeps one channel.
+void Save(const std::string& path, bool grey, const Painter& paint) {
+    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH));
+    {
+        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+        paint(cr.get());
+    }
+    cairo_surface_flush(surface.get());
+    std::unique_ptr<void, JpegDeleter> tj(tjInitCompress());
+    if (!tj) return Fail("cannot start the JPEG encoder");
+    unsigned char* raw = nullptr;
+    unsigned long size = 0;
+    // Cairo's RGB24 is a native-endian 32-bit word per pixel: B, G, R, unused in memory here.
+    const int rc = tjCompress2(tj.get(), cairo_image_surface_get_data(surface.get()), kW,
+                               cairo_image_surface_get_stride(surface.get()), kH, TJPF_BGRX, &raw, &size,
+                               grey ? TJSAMP_GRAY : TJSAMP_420, 90, 0);
+    std::unique_ptr<unsigned char, JpegBufferDeleter> jpeg(raw);
+    if (rc != 0) return Fail(path + ": " + tjGetErrorStr2(tj.get()));
+    std::unique_ptr<std::FILE, FileCloser> out(std::fopen(path.c_str(), "wb"));
+    if (!out || std::fwrite(jpeg.get(), 1, size, out.get()) != size) return Fail("cannot write " + path);
+}
+
+void Hexagon(cairo_t* cr, double cx, double cy, double r) {
+    for (int i = 0; i < 6; ++i) {
+        const double a = M_PI / 3.0 * i;
+        if (i == 0)
+            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+        else
+            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
+    }
+    cairo_close_path(cr);
+}
+
+void Gradient(cairo_t* cr, double y0, double y1, std::initializer_list<std::array<double, 4>> stops) {
+    cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
+    for (const auto& s : stops) cairo_pattern_add_color_stop_rgb(p, s[0], s[1], s[2], s[3]);
+    cairo_set_source(cr, p);
+    cairo_paint(cr);
+    cairo_pattern_destroy(p);
+}
+
+// A temple front: steps, n columns, architrave and pediment.
+void Temple(cairo_t* cr, double x, double base, double width, int columns, double height) {
+    cairo_rectangle(cr, x - 10, base, width + 20, 10);
+    cairo_rectangle(cr, x - 5, base - 8, width + 10, 8);
+    const double col = width / (columns * 2 - 1);
+    for (int i = 0; i < columns; ++i) cairo_rectangle(cr, x + i * 2 * col, base - 8 - height, col, height);
+    cairo_rectangle(cr, x - 8, base - 24 - height, width + 16, 16);
+    cairo_fill(cr);
+    cairo_move_to(cr, x - 10, base - 24 - height);
+    cairo_line_to(cr, x + width / 2, base - 24 - height - width * 0.18);
+    cairo_line_to(cr, x + width + 10, base - 24 - height);
+    cairo_close_path(cr);
+    cairo_fill(cr);
+}
+
+// w_0: the Aegean at noon, a temple on the cliff and golden board cells in the sky.
+void Aegean(cairo_t* cr) {
+    Gradient(cr, 0, kH, {{0.0, 0.38, 0.66, 0.94}, {0.55, 0.78, 0.88, 0.98}, {0.56, 0.08, 0.36, 0.66},
+                         {1.0, 0.02, 0.14, 0.34}});
+    cairo_set_source_rgba(cr, 1.0, 0.98, 0.86, 0.95);
+    cairo_arc(cr, 620, 120, 56, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_move_to(cr, 0, 340);
+    cairo_curve_to(cr, 120, 250, 300, 250, 380, 340);
+    cairo_line_to(cr, 380, kH);
+    cairo_line_to(cr, 0, kH);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.46, 0.36, 0.24);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.96, 0.93, 0.85);
+    Temple(cr, 80, 290, 210, 6, 80);
+    for (int i = 0; i < 7; ++i) {
+        Hexagon(cr, 440 + (i % 4) * 70, 220 + (i / 4) * 60 + (i % 2) * 30, 28);
+        cairo_set_source_rgba(cr, 0.95, 0.76, 0.22, 0.8);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgba(cr, 0.50, 0.32, 0.06, 0.9);
+        cairo_set_line_width(cr, 3);
+        cairo_stroke(cr);
+    }
+}
+
+// w_1: a marble relief, stored in grey: a meander border around a hexagon rosette.
+void Marble(cairo_t* cr) {
+    Gradient(cr, 0, kH, {{0.0, 0.86, 0.85, 0.82}, {0.5, 0.70, 0.69, 0.66}, {1.0, 0.52, 0.51, 0.49}});
+    cairo_set_line_width(cr, 1.5);
+    for (int i = 0; i < 40; ++i) {  // veins
+        cairo_set_source_rgba(cr, 0.35, 0.35, 0.35, 0.25);
+        cairo_move_to(cr, i * 23 % kW, 0);
+        cairo_curve_to(cr, (i * 71) % kW, 200, (i * 37) % kW, 400, (i * 53) % kW, kH);
+        cairo_stroke(cr);
+    }
+    cairo_set_source_rgb(cr, 0.25, 0.25, 0.25);
+    cairo_set_line_width(cr, 8);
+    for (int x = 40; x < kW - 40; x += 60) {  // meander bands at the top and bottom
+        for (double y : {30.0, kH - 70.0}) {
+            cairo_move_to(cr, x, y + 40);
+            cairo_line_to(cr, x, y);
+            cairo_line_to(cr, x + 40, y);
+            cairo_line_to(cr, x + 40, y + 28);
+            cairo_line_to(cr, x + 16, y + 28);
+            cairo_stroke(cr);
+        }
+    }
+    for (int ring = 0; ring < 3; ++ring) {
+        for (int i = 0; i < 6 * ring + (ring == 0); ++i) {
+            const double a = ring ? 2 * M_PI * i / (6 * ring) : 0;
+            Hexagon(cr, 400 + std::cos(a) * ring * 78, 300 + std::sin(a) * ring * 78, 36);
+            cairo_set_source_rgb(cr, 0.95 - ring * 0.12, 0.95 - ring * 0.12, 0.95 - ring * 0.12);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, 0.2, 0.2, 0.2);
+            cairo_set_line_width(cr, 4);
+            cairo_stroke(cr);
+        }
+    }
+}
+
+// w_2: dusk over the mountains, the evening star above.
+void Dusk(cairo_t* cr) {
+    Gradient(cr, 0, kH, {{0.0, 0.16, 0.10, 0.36}, {0.5, 0.86, 0.42, 0.30}, {0.75, 0.98, 0.74, 0.44},
+                         {1.0, 0.30, 0.18, 0.16}});
+    const double peaks[][2] = {{0, 430}, {140, 300}, {260, 380}, {400, 250}, {560, 370}, {680, 290}, {800, 400}};
+    cairo_move_to(cr, 0, kH);
+    for (const auto& p : peaks) cairo_line_to(cr, p[0], p[1]);
+    cairo_line_to(cr, kW, kH);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, 0.20, 0.12, 0.20);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 1.0, 0.97, 0.88);
+    cairo_arc(cr, 600, 90, 9, 0, 2 * M_PI);
+    cairo_fill(cr);
+    cairo_set_source_rgb(cr, 0.96, 0.86, 0.60);
+    Temple(cr, 340, 262, 120, 4, 44);
+}
+
+// w_3: an olive grove in the green of spring.
+void Grove(cairo_t* cr) {
+    Gradient(cr, 0, kH, {{0.0, 0.62, 0.82, 0.96}, {0.5, 0.90, 0.95, 0.90}, {0.51, 0.52, 0.66, 0.30},
+                         {1.0, 0.28, 0.42, 0.16}});
+    for (int i = 0; i < 9; ++i) {
+        const double x = 60 + i * 88, y = 340 + (i % 3) * 60;
+        cairo_set_source_rgb(cr, 0.36, 0.26, 0.16);
+        cairo_rectangle(cr, x - 5, y - 10, 10, 60);
+        cairo_fill(cr);
+        cairo_set_source_rgba(cr, 0.30, 0.46, 0.24, 0.9);
+        for (int k = 0; k < 5; ++k) cairo_arc(cr, x + (k - 2) * 14, y - 30 - (k % 2) * 16, 26, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+}
+
+// w_4: the night sky of the heroes, a hexagon constellation over a dark sea.
+void Night(cairo_t* cr) {
+    Gradient(cr, 0, kH, {{0.0, 0.02, 0.03, 0.12}, {0.7, 0.08, 0.12, 0.30}, {0.71, 0.03, 0.06, 0.16},
+                         {1.0, 0.01, 0.02, 0.06}});
+    cairo_set_source_rgb(cr, 0.95, 0.95, 1.0);
+    for (int i = 0; i < 120; ++i) {
+        cairo_arc(cr, (i * 131) % kW, (i * 71) % 400, 1 + i % 3 * 0.6, 0, 2 * M_PI);
+        cairo_fill(cr);
+    }
+    cairo_set_source_rgba(cr, 0.86, 0.80, 0.40, 0.8);
+    cairo_set_line_width(cr, 2);
+    Hexagon(cr, 400, 200, 110);
+    cairo_stroke(cr);
+    cairo_set_source_rgba(cr, 0.98, 0.98, 0.90, 0.6);
+    cairo_arc(cr, 660, 460, 40, 0, 2 * M_PI);
+    cairo_fill(cr);
+}
+
+bool MakeDir(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
+        return 2;
+    }
+    const std::string pictures = std::string(argv[1]) + "/pictures";
+    if (!MakeDir(pictures)) {
+        std::fprintf(stderr, "gen_wallpapers: cannot make %s\n", pictures.c_str());
+        return 1;
+    }
+    Save(pictures + "/w_0.jpg", false, Aegean);
+    Save(pictures + "/w_1.jpg", true, Marble);
+    Save(pictures + "/w_2.jpg", false, Dusk);
+    Save(pictures + "/w_3.jpg", false, Grove);
+    Save(pictures + "/w_4.jpg", false, Night);
+    return g_ok ? 0 : 1;
+}
