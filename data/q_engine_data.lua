@@ -50,8 +50,8 @@ gui_static_long = {
     a1_max_laps = { { 3 } },
     -- A new player's profile: lives, and the wallpapers open from the start.
     a0_profile_initial_lives = { { 5 } },
-    a21_max_wallpapers = { { 6 } },
-    a21_wallpaper_open = { { 1, 0, 0, 0, 0, 0 } },
+    a21_max_wallpapers = { { 5 } },
+    a21_wallpaper_open = { { 1, 0, 0, 0, 0 } },
     -- The start screen goes on to the main menu by itself after this many ms.
     a13_time_go = { { 20000 } },
     a22_sure_num = { { 2 } },
