@@ -5,24 +5,16 @@
 // row below (frame 0 as hovered, the last frame fully pressed). Frame sizes
 // and counts must match the type's sprites in q_engine_data.lua: the
 // BUTTONS table below is the one list of them here.
-#include <cairo.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <memory>
 #include <string>
 
+#include "tools/cairo_support.h"
+
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
 
 struct Rgb {
     double r, g, b;
@@ -273,43 +265,26 @@ const ButtonPicture kButtons[] = {
 
 bool SaveStrips(const std::string& folder, const ButtonPicture& b) {
     const int w = b.w * std::max(b.hover_frames, b.press_frames), h = b.h * 2;
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-    {
-        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
+    const tools::Surface surface = tools::Painted(w, h, CAIRO_FORMAT_ARGB32, [&](cairo_t* cr) {
         auto frame = [&](int column, int row, double hover, double press) {
-            cairo_save(cr.get());
-            cairo_rectangle(cr.get(), column * b.w, row * b.h, b.w, b.h);
-            cairo_clip(cr.get());
-            cairo_translate(cr.get(), column * b.w, row * b.h);
-            b.paint(cr.get(), b.w, b.h, hover, press);
-            cairo_restore(cr.get());
+            cairo_save(cr);
+            cairo_rectangle(cr, column * b.w, row * b.h, b.w, b.h);
+            cairo_clip(cr);
+            cairo_translate(cr, column * b.w, row * b.h);
+            b.paint(cr, b.w, b.h, hover, press);
+            cairo_restore(cr);
         };
         for (int i = 0; i < b.hover_frames; ++i) frame(i, 0, b.hover_frames > 1 ? i / (b.hover_frames - 1.0) : 0, 0);
         for (int i = 0; i < b.press_frames; ++i) frame(i, 1, 1, b.press_frames > 1 ? i / (b.press_frames - 1.0) : 1);
-    }
-    cairo_surface_flush(surface.get());
-    const std::string path = folder + "/" + b.file;
-    if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "gen_buttons: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+    });
+    return tools::WritePng(surface.get(), folder + "/" + b.file, "gen_buttons");
 }
-
-bool MakeDir(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
 
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::string game = argv[1];
-    if (!MakeDir(game + "/pictures")) {
-        std::fprintf(stderr, "gen_buttons: cannot make the picture folder in %s\n", game.c_str());
-        return 1;
-    }
+    std::string game;
+    if (const int rc = tools::GameFolder(argc, argv, "gen_buttons", {"pictures"}, &game)) return rc;
     bool ok = true;
     for (const ButtonPicture& b : kButtons) ok = SaveStrips(game, b) && ok;
     return ok ? 0 : 1;

@@ -2,53 +2,27 @@
 // Usage: gen_pictures GAME_FOLDER
 // Every picture is made from code, so the data set needs no binary files in
 // the repository. Each picture below names who uses it.
-#include <cairo.h>
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <memory>
 #include <string>
 
+#include "tools/cairo_support.h"
+
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
+using tools::Hexagon;
+
 
 using Painter = std::function<void(cairo_t*, int w, int h)>;
 
 bool g_ok = true;
 
 void Save(const std::string& folder, const std::string& file, int w, int h, const Painter& paint) {
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-    {
-        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-        paint(cr.get(), w, h);
-    }
-    cairo_surface_flush(surface.get());
-    const std::string path = folder + "/" + file;
-    if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "gen_pictures: cannot write %s\n", path.c_str());
-        g_ok = false;
-    }
+    g_ok = tools::SavePng("gen_pictures", folder, file, w, h, paint) && g_ok;
 }
 
-void Hexagon(cairo_t* cr, double cx, double cy, double r) {
-    for (int i = 0; i < 6; ++i) {
-        const double a = M_PI / 3.0 * i;
-        if (i == 0)
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
 
 void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
     cairo_new_sub_path(cr);
@@ -257,20 +231,11 @@ void Particles(cairo_t* cr, int, int) {
     soft(112, 20, 11, 0.4);
 }
 
-bool MakeDir(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::string game = argv[1];
-    if (!MakeDir(game + "/icons") || !MakeDir(game + "/pictures")) {
-        std::fprintf(stderr, "gen_pictures: cannot make the picture folders in %s\n", game.c_str());
-        return 1;
-    }
+    std::string game;
+    if (const int rc = tools::GameFolder(argc, argv, "gen_pictures", {"icons", "pictures"}, &game)) return rc;
     Save(game, "icons/101.png", 64, 64, Icon);
     Save(game, "pictures/a13_back.png", 800, 600, StartBackground);
     Save(game, "pictures/test_strip.png", 256, 128, TestStrip);

@@ -2,11 +2,8 @@
 // with Cairo and stores them as JPEG pictures, the form the wallpaper
 // conversion reads. w_1 is stored greyscale (one channel), as a marble relief.
 // Usage: gen_wallpapers GAME_FOLDER
-#include <cairo.h>
-#include <sys/stat.h>
 #include <turbojpeg.h>
 
-#include <cerrno>
 #include <array>
 #include <cmath>
 #include <cstdio>
@@ -15,16 +12,12 @@
 #include <memory>
 #include <string>
 
+#include "tools/cairo_support.h"
+
 namespace {
 
 constexpr int kW = 800, kH = 600;
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
 struct JpegDeleter {
     void operator()(void* h) const { tjDestroy(h); }
 };
@@ -46,12 +39,7 @@ void Fail(const std::string& what) {
 
 // Paints an 800 x 600 picture and stores it as JPEG; `grey` keeps one channel.
 void Save(const std::string& path, bool grey, const Painter& paint) {
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_RGB24, kW, kH));
-    {
-        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-        paint(cr.get());
-    }
-    cairo_surface_flush(surface.get());
+    const tools::Surface surface = tools::Painted(kW, kH, CAIRO_FORMAT_RGB24, paint);
     std::unique_ptr<void, JpegDeleter> tj(tjInitCompress());
     if (!tj) return Fail("cannot start the JPEG encoder");
     unsigned char* raw = nullptr;
@@ -66,16 +54,7 @@ void Save(const std::string& path, bool grey, const Painter& paint) {
     if (!out || std::fwrite(jpeg.get(), 1, size, out.get()) != size) return Fail("cannot write " + path);
 }
 
-void Hexagon(cairo_t* cr, double cx, double cy, double r) {
-    for (int i = 0; i < 6; ++i) {
-        const double a = M_PI / 3.0 * i;
-        if (i == 0)
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
+using tools::Hexagon;
 
 void Gradient(cairo_t* cr, double y0, double y1, std::initializer_list<std::array<double, 4>> stops) {
     cairo_pattern_t* p = cairo_pattern_create_linear(0, y0, 0, y1);
@@ -212,20 +191,12 @@ void Night(cairo_t* cr) {
     cairo_fill(cr);
 }
 
-bool MakeDir(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::string pictures = std::string(argv[1]) + "/pictures";
-    if (!MakeDir(pictures)) {
-        std::fprintf(stderr, "gen_wallpapers: cannot make %s\n", pictures.c_str());
-        return 1;
-    }
+    std::string game;
+    if (const int rc = tools::GameFolder(argc, argv, "gen_wallpapers", {"pictures"}, &game)) return rc;
+    const std::string pictures = game + "/pictures";
     Save(pictures + "/w_0.jpg", false, Aegean);
     Save(pictures + "/w_1.jpg", true, Marble);
     Save(pictures + "/w_2.jpg", false, Dusk);

@@ -5,10 +5,6 @@
 // Usage: gen_windows GAME_FOLDER
 // Each panel picture has a margin for its shadow; the sizes below are the
 // panels' own, as the windows tables of q_engine_data.lua give them.
-#include <cairo.h>
-#include <sys/stat.h>
-
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -16,37 +12,21 @@
 #include <random>
 #include <string>
 
+#include "tools/cairo_support.h"
+
 namespace {
 
 constexpr int kMargin = 12;  // room for the shadow around every panel
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
-struct PatternDeleter {
-    void operator()(cairo_pattern_t* p) const { cairo_pattern_destroy(p); }
-};
-using Pattern = std::unique_ptr<cairo_pattern_t, PatternDeleter>;
+using tools::Hexagon;
+using tools::Pattern;
 
 using Painter = std::function<void(cairo_t*, int w, int h)>;
 
 bool g_ok = true;
 
 void Save(const std::string& folder, const std::string& file, int w, int h, const Painter& paint) {
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h));
-    {
-        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-        paint(cr.get(), w, h);
-    }
-    cairo_surface_flush(surface.get());
-    const std::string path = folder + "/" + file;
-    if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "gen_windows: cannot write %s\n", path.c_str());
-        g_ok = false;
-    }
+    g_ok = tools::SavePng("gen_windows", folder, file, w, h, paint) && g_ok;
 }
 
 struct Rgb {
@@ -64,16 +44,6 @@ void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) 
     cairo_close_path(cr);
 }
 
-void Hexagon(cairo_t* cr, double cx, double cy, double r) {
-    for (int i = 0; i < 6; ++i) {
-        const double a = M_PI / 3.0 * i;
-        if (i == 0)
-            cairo_move_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-        else
-            cairo_line_to(cr, cx + r * std::cos(a), cy + r * std::sin(a));
-    }
-    cairo_close_path(cr);
-}
 
 // A soft shadow below and right of the panel, inside the picture's margin.
 void Shadow(cairo_t* cr, double w, double h) {
@@ -369,20 +339,11 @@ void Ornaments(cairo_t* cr, int, int) {
     cairo_fill(cr);
 }
 
-bool MakeDir(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
-
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::string game = argv[1];
-    if (!MakeDir(game + "/pictures")) {
-        std::fprintf(stderr, "gen_windows: cannot make the picture folder in %s\n", game.c_str());
-        return 1;
-    }
+    std::string game;
+    if (const int rc = tools::GameFolder(argc, argv, "gen_windows", {"pictures"}, &game)) return rc;
     struct Panel {
         const char* file;
         int w, h;  // the panel's own size; the picture adds the shadow margin on every side

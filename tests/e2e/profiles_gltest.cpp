@@ -3,18 +3,10 @@
 // own operations read back unchanged through a quit and a second start, and
 // hand-broken save files never stop the game from starting.
 #include <gtest/gtest.h>
-#include <signal.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <algorithm>
-#include <chrono>
-#include <cstdlib>
 #include <filesystem>
 #include <map>
 #include <string>
-#include <thread>
-#include <vector>
 
 #include "engine/core/ini.h"
 #include "engine/core/main.h"
@@ -22,6 +14,7 @@
 #include "game/shell/a0_options.h"
 #include "game/shell/a0_players.h"
 #include "game/shell/a0_profile.h"
+#include "tests/e2e/game_runner.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -30,51 +23,11 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-// One run of the game with its own home, runtime folder and drive script.
-class Game {
+// A run of the game, and the player's save files it leaves.
+class Game : public e2e::Game {
 public:
-    explicit Game(const TempDir& home) : home_(home.path()) {}
+    explicit Game(const TempDir& home) : e2e::Game(home) {}
 
-    // The exit status, or -1 when it did not end by itself in time.
-    int Run(const std::string& script) {
-        const std::string drive = home_ + "/drive-" + std::to_string(++runs_) + ".txt";
-        WriteFile(drive, script);
-        std::vector<std::string> env = {
-            "HOME=" + home_,
-            "XDG_RUNTIME_DIR=" + home_,
-            "XDG_CONFIG_HOME=" + home_ + "/.config",
-            "XDG_DATA_HOME=" + home_ + "/.local/share",
-            "OLTRAVIA_DRIVE=" + drive,
-            "SDL_VIDEODRIVER=offscreen",
-            "SDL_AUDIODRIVER=dummy",
-            "LP_NUM_THREADS=2",
-        };
-        for (const char* keep : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LD_LIBRARY_PATH"})
-            if (const char* v = std::getenv(keep)) env.push_back(std::string(keep) + "=" + v);
-        const pid_t pid = ::fork();
-        if (pid == 0) {
-            if (::chdir(OLTRAVIA_GAME_DIR) != 0) ::_exit(97);
-            std::vector<char*> envp;
-            for (auto& e : env) envp.push_back(e.data());
-            envp.push_back(nullptr);
-            std::string prog = OLTRAVIA_GAME_DIR "/oltravia";
-            char* argv[] = {prog.data(), nullptr};
-            ::execve(prog.c_str(), argv, envp.data());
-            ::_exit(98);
-        }
-        const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-        int status = 0;
-        while (std::chrono::steady_clock::now() < until) {
-            if (::waitpid(pid, &status, WNOHANG) == pid) return WIFEXITED(status) ? WEXITSTATUS(status) : 128;
-            std::this_thread::sleep_for(std::chrono::milliseconds(10));
-        }
-        ::kill(pid, SIGKILL);
-        ::waitpid(pid, &status, 0);
-        return -1;
-    }
-
-    std::string UserDir() const { return home_ + "/Documents/My Games/Quellmoor/Oltravia"; }
-    std::string Log() const { return ReadFile(UserDir() + "/Oltravia.log"); }
     std::string Saved(const std::string& name) const { return ReadFile(UserDir() + "/" + name); }
     void Put(const std::string& name, const std::string& text) const {
         testsupport::MakeDirs(UserDir());
@@ -89,10 +42,6 @@ public:
         }
         return out;
     }
-
-private:
-    std::string home_;
-    int runs_ = 0;
 };
 
 const char* const kQuit = "wait 5\nclose\n";  // over the start screen a close quits at once, saving
