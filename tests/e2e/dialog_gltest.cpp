@@ -66,4 +66,20 @@ TEST(Dialog, TheCloseRequestAsksAndItsButtonsAnswer) {
     EXPECT_FALSE(e2e::ReadFile(game.UserDir() + "/options.lua").empty()) << "\"Yes\" quit and saved";
 }
 
+TEST(Dialog, CancelWorksOnceTheWindowHasOpened) {
+    e2e::TempDir home;
+    e2e::Game game(home);
+    auto shot = [&](const char* name) { return home / (std::string(name) + ".png"); };
+    // Esc while the window still opens does nothing; once it is open, Esc closes it.
+    const std::string script = "wait 70\ntap SPACE\nwait 80\nclose\nwait 2\ntap ESCAPE\nwait 30\nsnapshot " +
+                               shot("still") + "\ntap ESCAPE\nwait 30\nsnapshot " + shot("gone") +
+                               "\nclose\nwait 30\nclose\n";
+    ASSERT_EQ(game.Run(script), 0);
+    const e2e::Picture still = e2e::LoadPicture(shot("still")), gone = e2e::LoadPicture(shot("gone"));
+    ASSERT_EQ(still.w, 800);
+    ASSERT_EQ(gone.w, 800);
+    EXPECT_TRUE(Parchment(still, 400, 260));
+    EXPECT_FALSE(Parchment(gone, 400, 260));
+}
+
 }  // namespace
