@@ -49,7 +49,9 @@ public:
     // Leaves the entry out for a value it cannot work with: `why` ends the
     // log line "... position <pos> <why>, entry left out". The first refusal counts.
     void Refuse(int pos, const char* why) {
-        if (refused_ == 0) refused_ = pos, why_ = why;
+        if (refused_ != 0) return;
+        refused_ = pos;
+        why_ = why;
     }
     int Refused() const { return refused_; }
     const char* Why() const { return why_; }
@@ -77,7 +79,8 @@ struct GUI_TableWalk {
 // Clears `rows`, then reads every key of the walk's table in key order into
 // the next free row: `read(reader, row)` fills a row from its entry. An
 // entry with a missing required value, or one the reader refused, is logged
-// by name and left out; the others are kept. A key beyond the capacity is logged and ends the walk.
+// by name and left out; the others are kept. A key beyond the capacity is
+// logged and ends the walk.
 // Rows need `used` and `name`. Returns the number of rows filled.
 template <typename Row, int N, typename Read>
 int GUI_ReadTable(const GUI_TableWalk& walk, Row (&rows)[N], Read read) {
