@@ -78,6 +78,11 @@ textures = {
     button_gold = "pictures\\button_gold.png",
     button_intro = "pictures\\button_intro.png",
     button_close = "pictures\\button_close.png",
+    -- Edit box and check box strips and the caret (tools/gen_widgets_edit).
+    edit_name = "pictures\\edit_name.png",
+    edit_row = "pictures\\edit_row.png",
+    edit_caret = "pictures\\edit_caret.png",
+    check_box = "pictures\\check_box.png",
     -- Window panels (tools/gen_windows): each picture is its panel plus a
     -- 12-pixel shadow margin on every side.
     win_dialog = "pictures\\win_dialog.png",
@@ -128,6 +133,16 @@ sprites = {
     button_intro_press = { "button_intro", 0, 72, 260, 72, 4, 100, 0, 0, 0, "", 0, 0 },
     button_close_hover = { "button_close", 0, 0, 48, 48, 4, 100, 0, 0, 0, "", 0, 0 },
     button_close_press = { "button_close", 0, 48, 48, 48, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- Edit boxes: the hover strip of the box, and the caret, whose frame
+    -- delay (400 ms) makes it blink between its lit and its dark frame.
+    edit_name_box = { "edit_name", 0, 0, 300, 40, 4, "", 0, 0, 0, "", 0, 0 },
+    edit_row_box = { "edit_row", 0, 0, 240, 30, 4, "", 0, 0, 0, "", 0, 0 },
+    edit_caret = { "edit_caret", 0, 0, 3, 22, 2, 400, 0, 0, 0, "", 0, 0 },
+    -- Check box: per state a hover strip (normal sprite) and a press strip.
+    check_off = { "check_box", 0, 0, 32, 32, 4, "", 0, 0, 0, "", 0, 0 },
+    check_off_press = { "check_box", 0, 32, 32, 32, 3, "", 0, 0, 0, "", 0, 0 },
+    check_on = { "check_box", 0, 64, 32, 32, 4, "", 0, 0, 0, "", 0, 0 },
+    check_on_press = { "check_box", 0, 96, 32, 32, 3, "", 0, 0, 0, "", 0, 0 },
     plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                   -1000, -1000, -1000 },
     -- Windows: one back and one crest per graphics set. The crests share a
@@ -564,6 +579,91 @@ gui_ld = {
     a9_cancel = { "button_stone", 368, 396, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                   true, "", "", "ps_button_press" },
   },
+}
+
+-- Edit boxes: at most 100 types and 100 placed boxes.
+--
+-- gui.EDITS: name = {
+--    1      0: texts centred on their point; else they start there (left, top)
+--    2,  3  text dx, dy when idle
+--    4,  5  text dx, dy while hovered
+--    6,  7  text dx, dy while active (typing)
+--    8      caret dy from the box's top
+--    9      caret dx, after the end of the text
+--   10      hover-out delay, ms per frame (the hover strip running back)
+--   11      hover-in delay, ms per frame (the hover strip running forward)
+--   12      frames of the box sprite's hover strip (frame 0 the idle look)
+--   13-16   hit rectangle x, y, w, h from the box's top-left corner
+--   17      box sprite
+--   18      caret sprite; its frame animation makes it blink }
+-- Every delay is at least 1 ms.
+--
+-- gui_ld.EDITS: name = {
+--    1      edit type
+--    2, 3   x, y (from the window's top-left corner when the box follows a window)
+--    4      placement: 0 (x, y) is the middle of the box sprite, else its top-left corner
+--    5      initial text (up to 99 bytes, printed as it stands)
+--    6-8    fonts of the idle, hovered and active text (fonts.FONTS names)
+--    9      widest text in pixels of the idle font; typing stops there (and at 99 bytes)
+--   10      digits only: 0 no, else only 0-9 and the minus sign are taken
+--   11      visible }
+gui.EDITS = {
+  -- A name to type, centred in a wide field: the add and rename player dialog.
+  edit_name = { 0,  150, 20,  150, 20,  150, 20,  9, 2,  30, 25,  4,  0, 0, 300, 40,
+                "edit_name_box", "edit_caret" },
+  -- A table row's name, from the row's left: the high-score table.
+  edit_row = { 1,  8, 3,  8, 3,  8, 3,  4, 2,  30, 25,  4,  0, 0, 240, 30,
+               "edit_row_box", "edit_caret" },
+}
+gui_ld.EDITS = {
+  -- Add or rename player (form panel 460 x 300): the screen centres it and
+  -- gives it its text.
+  a16_add_name = { "edit_name", 230, 160, 0, "", "font_medium_dark", "font_medium_dark", "font_medium_dark",
+                   270, 0, true },
+  -- High scores (board panel 560 x 440): moved onto the row being entered.
+  a6_put = { "edit_row", 140, 100, 1, "", "font_medium_dark", "font_medium_dark", "font_medium_dark",
+             220, 0, true },
+}
+
+-- Check boxes: at most 100 types and 100 placed boxes.
+--
+-- gui.CHECKS: name = {
+--    1,  2  caption dx, dy when idle
+--    3,  4  caption dx, dy while hovered
+--    5,  6  caption dx, dy while pressed and released
+--    7      hover-out delay, ms per frame (the hover strip running back)
+--    8      hover-in delay, ms per frame (the hover strip running forward)
+--    9      release delay, ms per frame (the press strip running back)
+--   10      press delay, ms per frame (the press strip running forward)
+--   11      frames of the hover strips (the normal sprites; frame 0 is the idle look)
+--   12      frames of the press strips (the pressed sprites)
+--   13-16   hit rectangle x, y, w, h from the box's top-left corner
+--   17      number of states, 1 to 10; each click steps to the next, the last wraps to 0
+--   18, 19  state 0: normal sprite, pressed sprite
+--   20, 21  state 1, and so on for every state }
+-- The caption starts (left, top) at the box's top-left corner plus the
+-- offset. Every delay is at least 1 ms.
+--
+-- gui_ld.CHECKS: name = {
+--    1      check type
+--    2, 3   x, y (from the window's top-left corner when the box follows a window)
+--    4      placement: 0 (x, y) is the middle of state 0's normal sprite, else its top-left corner
+--    5      caption, printed as it stands (up to 99 bytes); "" for none
+--    6-8    fonts of the idle, hovered and pressed caption (fonts.FONTS names)
+--    9      initially on (state 1)
+--   10      visible }
+gui.CHECKS = {
+  -- A marble tile in a gold frame, ticked when on.
+  check_box = { 40, 4,  40, 4,  40, 5,  30, 25, 30, 30,  4, 3,  0, 0, 32, 32,
+                2, "check_off", "check_off_press", "check_on", "check_on_press" },
+}
+gui_ld.CHECKS = {
+  -- Help (help panel 680 x 500), bottom left: ticked = no help before levels.
+  a18_show = { "check_box", 40, 440, 1, "Do not show the help before levels", "font_medium_dark",
+               "font_medium_dark", "font_medium_dark", false, true },
+  -- Tips (panels 340 x 170 and 440 x 240), bottom left: ticked = tips off.
+  a8_show = { "check_box", 20, 126, 1, "Do not show tips", "font_medium_dark", "font_medium_dark",
+              "font_medium_dark", false, true },
 }
 
 -- Fonts: fonts.FONTS, with the texture and glyph sprite of each font, is baked

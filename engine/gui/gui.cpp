@@ -2,15 +2,15 @@
 #include "engine/gui/gui.h"
 
 #include "engine/gui/gui_button.h"
+#include "engine/gui/gui_check.h"
+#include "engine/gui/gui_edit.h"
 #include "engine/media/gui_static.h"
 
 namespace {
-// The check box, slider, list and edit box read their tables here once they
-// arrive; until then they have nothing to read.
-int GUI_CHECK_Init() { return 1; }
+// The slider and list read their tables here once they arrive; until then
+// they have nothing to read.
 int GUI_SLIDER_Init() { return 1; }
 int GUI_LIST_Init() { return 1; }
-int GUI_EDIT_Init() { return 1; }
 }  // namespace
 
 int GUI_Init() {

@@ -46,11 +46,23 @@ public:
     // The first required position that was missing, 0 when none was.
     int Missing() const { return missing_; }
 
+    // Leaves the entry out for a value it cannot work with: `why` ends the
+    // log line "... position <pos> <why>, entry left out". The first refusal counts.
+    void Refuse(int pos, const char* why) {
+        if (refused_ != 0) return;
+        refused_ = pos;
+        why_ = why;
+    }
+    int Refused() const { return refused_; }
+    const char* Why() const { return why_; }
+
 private:
     const char* file_;
     const char* table_;
     const char* key_;
     int missing_ = 0;
+    int refused_ = 0;
+    const char* why_ = "";
 };
 
 // How one table is walked and reported.
@@ -66,8 +78,9 @@ struct GUI_TableWalk {
 
 // Clears `rows`, then reads every key of the walk's table in key order into
 // the next free row: `read(reader, row)` fills a row from its entry. An
-// entry with a missing required value is logged by name and left out; the
-// others are kept. A key beyond the capacity is logged and ends the walk.
+// entry with a missing required value, or one the reader refused, is logged
+// by name and left out; the others are kept. A key beyond the capacity is
+// logged and ends the walk.
 // Rows need `used` and `name`. Returns the number of rows filled.
 template <typename Row, int N, typename Read>
 int GUI_ReadTable(const GUI_TableWalk& walk, Row (&rows)[N], Read read) {
@@ -87,6 +100,11 @@ int GUI_ReadTable(const GUI_TableWalk& walk, Row (&rows)[N], Read read) {
         if (reader.Missing() != 0) {
             LOG_Message(LOG_ERROR, walk.module, walk.function, "%s \"%s\": position %i is missing, entry left out",
                         walk.entry, key, reader.Missing());
+            continue;
+        }
+        if (reader.Refused() != 0) {
+            LOG_Message(LOG_ERROR, walk.module, walk.function, "%s \"%s\": position %i %s, entry left out", walk.entry,
+                        key, reader.Refused(), reader.Why());
             continue;
         }
         row.used = true;

@@ -4,7 +4,6 @@
 // loading the tables past broken entries, a button that outlives the
 // engine, and every placed button of the sample data set.
 #include <gtest/gtest.h>
-#include <stb/stb_image_write.h>
 
 #include <memory>
 #include <string>
@@ -19,27 +18,20 @@
 #include "engine/media/fnt.h"
 #include "engine/media/vid.h"
 #include "engine/media/vid_ps.h"
-#include "tests/engine/engine_folder.h"
+#include "tests/engine/gui/widget_test.h"
 #include "tests/support/headless_window.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
+using testsupport::kBlack;
+using testsupport::Rgb;
 using testsupport::ScopedCwd;
-using testsupport::ScopedEnv;
-
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb& o) const { return r == o.r && g == o.g && b == o.b; }
-};
-std::ostream& operator<<(std::ostream& os, const Rgb& c) {
-    return os << "(" << c.r << ", " << c.g << ", " << c.b << ")";
-}
 
 // Frame colours of the strips: hover strip frames 0..2, press strip frames 0..1.
 constexpr Rgb kHover0{255, 0, 0}, kHover1{0, 255, 0}, kHover2{0, 0, 255};
 constexpr Rgb kPress0{255, 255, 0}, kPress1{0, 255, 255};
-constexpr Rgb kBlack{0, 0, 0}, kGlyph{255, 0, 255};
+constexpr Rgb kGlyph{255, 0, 255};
 
 // Buttons of 20 x 10: "plain" runs its strips at 10 ms a frame; "instant"
 // has delays of 0 and less; "faded" fades between its looks and tints them.
@@ -78,80 +70,29 @@ gui_ld = { BUTTONS = {
 } }
 )";
 
-class Button : public testsupport::EngineFolderTest {
+class Button : public testsupport::WidgetTest {
 protected:
     static constexpr int kW = 80, kH = 60;
-    // Under an empty test drive the pointer is read where it is put.
-    const std::string drive = game / "nothing.drive";
-    ScopedEnv env{{"OLTRAVIA_DRIVE", drive.c_str()}};
-    bool held_ = false;
-    std::string frame_;
 
     void SetUp() override {
-        UseFreshParams();
-        MAIN_ScreenW = kW;
-        MAIN_ScreenH = kH;
-        MAIN_FrameDelta = 0;
-        testsupport::WriteFile(drive, "# no input: the tests move the pointer themselves\n");
         WriteStrips();
-        StartSettings(kData);
-        ASSERT_TRUE(testsupport::StartWindow(MAIN_Hge, kW, kH)) << MAIN_Hge->System_GetErrorMessage();
-        ASSERT_TRUE(VID_Init());
-        ASSERT_EQ(INPUT_Init(), 1);
-        ACT_Init();
-        FNT_Init();
+        ASSERT_NO_FATAL_FAILURE(StartEngine(kData, kW, kH));
         ASSERT_EQ(GUI_BUTTON_Init(), 1);
-    }
-    void TearDown() override {
-        if (MAIN_Hge) {
-            FNT_ForgetAll();
-            CUR_Init();
-            VID_Destroy();
-            MAIN_Hge->System_Shutdown();
-        }
-        MAIN_EngineAlive = true;
-        MAIN_FrameDelta = 0;
-        MAIN_ScreenW = MAIN_ScreenH = 0;
-        EngineFolderTest::TearDown();
     }
 
     void WriteStrips() {
         const Rgb row0[] = {kHover0, kHover1, kHover2}, row1[] = {kPress0, kPress1};
-        std::vector<unsigned char> px(60 * 20 * 4, 0);
-        for (int y = 0; y < 20; ++y)
-            for (int x = 0; x < 60; ++x) {
-                const int f = x / 20;
-                if (y >= 10 && f > 1) continue;
-                const Rgb c = y < 10 ? row0[f] : row1[f];
-                unsigned char* p = &px[(y * 60 + x) * 4];
-                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
-            }
-        ASSERT_NE(stbi_write_png((game / "strips.png").c_str(), 60, 20, 4, px.data(), 60 * 4), 0);
+        WritePicture(
+            "strips.png", 60, 20, [&](int x, int y) { return y < 10 ? row0[x / 20] : row1[x / 20]; },
+            [](int x, int y) { return y >= 10 && x / 20 > 1; });
         // Glyph 0 (unused) dark grey, glyph 1 ("%") magenta.
-        std::vector<unsigned char> g(8 * 6 * 4, 0);
-        for (int y = 0; y < 6; ++y)
-            for (int x = 0; x < 8; ++x) {
-                unsigned char* p = &g[(y * 8 + x) * 4];
-                const Rgb c = x < 4 ? Rgb{40, 40, 40} : kGlyph;
-                p[0] = c.r, p[1] = c.g, p[2] = c.b, p[3] = 255;
-            }
-        ASSERT_NE(stbi_write_png((game / "glyphs.png").c_str(), 8, 6, 4, g.data(), 8 * 4), 0);
+        WritePicture("glyphs.png", 8, 6, [](int x, int) { return x < 4 ? Rgb{40, 40, 40} : kGlyph; });
     }
 
     // One frame: the pointer over the button (at (15, 15), inside "b") or
     // away from it, the left button held or not, then the button's update.
     void Frame(CGuiButton& b, bool in, bool down, int delta) {
-        MAIN_Hge->Input_SetMousePos(in ? 15 : 60, in ? 15 : 50);
-        if (down != held_) {
-            HgeInputEvent e;
-            e.type = down ? HGE_EVENT_BUTTON_DOWN : HGE_EVENT_BUTTON_UP;
-            e.key = HGE_BUTTON_LEFT;
-            MAIN_Hge->Input_InjectEvent(e);
-            held_ = down;
-        }
-        INPUT_Update();
-        MAIN_FrameDelta = delta;
-        MAIN_Hge->Timer_SetDelta(delta * 0.001f);
+        Input(in ? 15 : 60, in ? 15 : 50, down, delta);
         b.Update();
     }
     static std::string Events(const CGuiButton& b) {
@@ -163,14 +104,7 @@ protected:
         return e;
     }
     void Render(CGuiButton& b) {
-        ASSERT_TRUE(MAIN_Hge->Gfx_BeginScene(0));
-        b.Draw();
-        ASSERT_TRUE(MAIN_Hge->Gfx_ReadFrame(&frame_));
-        MAIN_Hge->Gfx_EndScene();
-    }
-    Rgb At(int x, int y) const {
-        const auto* p = reinterpret_cast<const unsigned char*>(frame_.data()) + (y * kW + x) * 4;
-        return {p[0], p[1], p[2]};
+        WidgetTest::Render([&] { b.Draw(); });
     }
 };
 
