@@ -2,14 +2,14 @@
 #include "engine/gui/gui.h"
 
 #include "engine/gui/gui_button.h"
+#include "engine/gui/gui_list.h"
+#include "engine/gui/gui_slider.h"
 #include "engine/media/gui_static.h"
 
 namespace {
-// The check box, slider, list and edit box read their tables here once they
-// arrive; until then they have nothing to read.
+// The check box and edit box read their tables here once they arrive;
+// until then they have nothing to read.
 int GUI_CHECK_Init() { return 1; }
-int GUI_SLIDER_Init() { return 1; }
-int GUI_LIST_Init() { return 1; }
 int GUI_EDIT_Init() { return 1; }
 }  // namespace
 

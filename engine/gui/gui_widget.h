@@ -42,15 +42,22 @@ public:
         OptionalText(pos, out, N);
     }
     bool OptionalBool(int pos);
+    // A value that was read but cannot be used leaves the entry out as a
+    // missing one does (the first of either is the one reported).
+    void Refuse(int pos) {
+        if (missing_ == 0) missing_ = pos, refused_ = true;
+    }
 
-    // The first required position that was missing, 0 when none was.
+    // The first required position that was missing or refused, 0 when none was.
     int Missing() const { return missing_; }
+    bool Refused() const { return refused_; }
 
 private:
     const char* file_;
     const char* table_;
     const char* key_;
     int missing_ = 0;
+    bool refused_ = false;
 };
 
 // How one table is walked and reported.
@@ -66,8 +73,8 @@ struct GUI_TableWalk {
 
 // Clears `rows`, then reads every key of the walk's table in key order into
 // the next free row: `read(reader, row)` fills a row from its entry. An
-// entry with a missing required value is logged by name and left out; the
-// others are kept. A key beyond the capacity is logged and ends the walk.
+// entry with a missing (or refused) required value is logged by name and
+// left out; the others are kept. A key beyond the capacity is logged and ends the walk.
 // Rows need `used` and `name`. Returns the number of rows filled.
 template <typename Row, int N, typename Read>
 int GUI_ReadTable(const GUI_TableWalk& walk, Row (&rows)[N], Read read) {
@@ -85,8 +92,8 @@ int GUI_ReadTable(const GUI_TableWalk& walk, Row (&rows)[N], Read read) {
         GUI_EntryReader reader(walk.file, walk.table, key);
         read(reader, row);
         if (reader.Missing() != 0) {
-            LOG_Message(LOG_ERROR, walk.module, walk.function, "%s \"%s\": position %i is missing, entry left out",
-                        walk.entry, key, reader.Missing());
+            LOG_Message(LOG_ERROR, walk.module, walk.function, "%s \"%s\": position %i is %s, entry left out",
+                        walk.entry, key, reader.Missing(), reader.Refused() ? "out of range" : "missing");
             continue;
         }
         row.used = true;
