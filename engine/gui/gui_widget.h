@@ -45,7 +45,9 @@ public:
     // A value that was read but cannot be used leaves the entry out as a
     // missing one does (the first of either is the one reported).
     void Refuse(int pos) {
-        if (missing_ == 0) missing_ = pos, refused_ = true;
+        if (missing_ != 0) return;
+        missing_ = pos;
+        refused_ = true;
     }
 
     // The first required position that was missing or refused, 0 when none was.
@@ -74,8 +76,8 @@ struct GUI_TableWalk {
 // Clears `rows`, then reads every key of the walk's table in key order into
 // the next free row: `read(reader, row)` fills a row from its entry. An
 // entry with a missing (or refused) required value is logged by name and
-// left out; the others are kept. A key beyond the capacity is logged and ends the walk.
-// Rows need `used` and `name`. Returns the number of rows filled.
+// left out; the others are kept. A key beyond the capacity is logged and
+// ends the walk. Rows need `used` and `name`. Returns the number of rows filled.
 template <typename Row, int N, typename Read>
 int GUI_ReadTable(const GUI_TableWalk& walk, Row (&rows)[N], Read read) {
     for (Row& r : rows) r = Row();
