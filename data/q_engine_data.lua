@@ -83,6 +83,9 @@ textures = {
     edit_row = "pictures\\edit_row.png",
     edit_caret = "pictures\\edit_caret.png",
     check_box = "pictures\\check_box.png",
+    -- List and slider strips (tools/gen_widgets_list).
+    list_marble = "pictures\\list_marble.png",
+    slider_bronze = "pictures\\slider_bronze.png",
     -- Window panels (tools/gen_windows): each picture is its panel plus a
     -- 12-pixel shadow margin on every side.
     win_dialog = "pictures\\win_dialog.png",
@@ -143,6 +146,15 @@ sprites = {
     check_off_press = { "check_box", 0, 32, 32, 32, 3, "", 0, 0, 0, "", 0, 0 },
     check_on = { "check_box", 0, 64, 32, 32, 4, "", 0, 0, 0, "", 0, 0 },
     check_on_press = { "check_box", 0, 96, 32, 32, 3, "", 0, 0, 0, "", 0, 0 },
+    -- Lists and sliders: frame counts as their types in gui.LISTS and
+    -- gui.SLIDERS give them; the slider bar's two frames lie side by side.
+    list_arrow_left = { "list_marble", 0, 0, 36, 36, 4, 100, 0, 0, 0, "", 0, 0 },
+    list_arrow_left_press = { "list_marble", 0, 36, 36, 36, 3, 100, 0, 0, 0, "", 0, 0 },
+    list_arrow_right = { "list_marble", 0, 72, 36, 36, 4, 100, 0, 0, 0, "", 0, 0 },
+    list_arrow_right_press = { "list_marble", 0, 108, 36, 36, 3, 100, 0, 0, 0, "", 0, 0 },
+    list_back = { "list_marble", 0, 144, 176, 36, 1, "", 0, 0, 0, "", 0, 0 },
+    slider_bar = { "slider_bronze", 0, 0, 224, 24, 2, 100, 0, 0, 0, "", 0, 0 },
+    slider_knob = { "slider_bronze", 0, 24, 24, 32, 4, 100, 0, 0, 0, "", 0, 0 },
     plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                   -1000, -1000, -1000 },
     -- Windows: one back and one crest per graphics set. The crests share a
@@ -664,6 +676,91 @@ gui_ld.CHECKS = {
   -- Tips (panels 340 x 170 and 440 x 240), bottom left: ticked = tips off.
   a8_show = { "check_box", 20, 126, 1, "Do not show tips", "font_medium_dark", "font_medium_dark",
               "font_medium_dark", false, true },
+-- List selectors and sliders. At most 10 list types and 20 placed lists,
+-- 10 slider types and 10 placed sliders.
+--
+-- gui.LISTS: name = {   (offsets from the list's draw position)
+--    1,  2  the item text, printed centred on that point
+--    3,  4  the left arrow
+--    5,  6  the right arrow
+--    7,  8  the background
+--    9-12   left arrow delays, ms per frame: hover-out, hover-in, release, press
+--   13-16   right arrow delays, the same order
+--   17, 18  left arrow frames: hover strip, press strip
+--   19, 20  right arrow frames: hover strip, press strip
+--   21-24   left arrow hit rectangle x, y, w, h
+--   25-28   right arrow hit rectangle x, y, w, h
+--   29, 30  left arrow sprite (hover strip), left arrow pressed sprite (press strip)
+--   31, 32  right arrow sprite, right arrow pressed sprite
+--   33      background sprite }
+-- A centred list (placement 0) puts its point halfway between the arrows'
+-- offsets and half the right arrow's hit height below them.
+--
+-- gui.SLIDERS: name = {
+--    1      knob hover-out delay, ms per frame
+--    2      knob hover-in delay, ms per frame
+--    3      frames of the knob's hover strip
+--    4,  5  knob hit rectangle x, y from the knob's place on the track
+--    6,  7  knob hit rectangle w, h
+--    8,  9  the knob's place at value 0, from the slider's draw position
+--   10      track length: the knob runs 0 .. this many pixels right
+--   11      bar sprite: frame 0 empty; frame 1, when there is one, filled
+--   12      knob sprite (hover strip) }
+-- The filled bar is shown up to the knob's offset + (bar width - track - 1)
+-- pixels, so that end should lie under the knob: here the 24-pixel knob
+-- rides from x 0 to x 200 of a 224-pixel bar and the fill ends 23 pixels
+-- right of the knob's left edge.
+gui.LISTS = {
+  -- Gilded arrows either side of a marble cartouche: 36 + 4 + 176 + 4 + 36 pixels wide, 36 high.
+  list_marble = { 128, 18,  0, 0,  220, 0,  40, 0,
+                  30, 25, 30, 30,  30, 25, 30, 30,
+                  4, 3,  4, 3,
+                  0, 0, 36, 36,  220, 0, 36, 36,
+                  "list_arrow_left", "list_arrow_left_press", "list_arrow_right", "list_arrow_right_press",
+                  "list_back" },
+}
+gui.SLIDERS = {
+  -- A bronze-rimmed groove (224 x 24) and a gold knob (24 x 32) standing 4 pixels over it.
+  slider_bronze = { 30, 25,  4,  0, -4,  24, 32,  0, -4,  200,  "slider_bar", "slider_knob" },
+}
+
+-- gui_ld.LISTS: name = {
+--    1      list type
+--    2,  3  x, y (from the window's top-left corner when the list follows a window)
+--    4      placement: 0 centred (see gui.LISTS), else (x, y) is the draw position
+--    5      font of the item text (fonts.FONTS name)
+--    6      number of items, 1 .. 10
+--    7      item selected at first (counted from 0; one out of range selects 0)
+--    8      visible
+--    9 ...  the items, one per position, shown as they stand (up to 99 bytes) }
+--
+-- gui_ld.SLIDERS: name = {
+--    1      slider type
+--    2,  3  x, y (from the window's top-left corner when the slider follows a window)
+--    4      placement: 0 (x, y) is the middle of the bar, else its top-left corner
+--    5,  6  min, max: values min .. max - 1 may be set; a drag gives 0 .. |max - min| - 1
+--    7      value at first (min .. max - 1)
+--    8      visible }
+--
+-- The options window (a 560 x 440 panel) has its controls in a column
+-- centred at x 400, one row every 52 pixels from y 58; the texts naming
+-- them go on the left. Its lists show item 0 = full screen ("Yes"),
+-- 16 bits, tips on, the system pointer.
+gui_ld.LISTS = {
+  a5_fullscreen_no = { "list_marble", 272, 160, 1, "font_medium_dark", 2, 1, true, "Yes", "No" },
+  a5_fullscreen_yes = { "list_marble", 272, 160, 1, "font_medium_dark", 2, 0, true, "Yes", "No" },
+  a5_quality = { "list_marble", 272, 212, 1, "font_medium_dark", 2, 1, true, "16 bit", "32 bit" },
+  a5_tip = { "list_marble", 272, 264, 1, "font_medium_dark", 2, 0, true, "On", "Off" },
+  a5_cursorsystem = { "list_marble", 272, 316, 1, "font_medium_dark", 2, 1, true, "System", "Game" },
+  -- Wallpapers (a 460 x 300 panel): the desktop style under the thumbnails.
+  a21_mode = { "list_marble", 102, 196, 1, "font_medium_dark", 3, 0, true, "Stretched", "Centred", "Tiled" },
+  -- High scores: the game mode whose table is shown; never drawn.
+  a6_mode = { "list_marble", 152, 380, 1, "font_medium_dark", 1, 0, false, "Campaign" },
+}
+gui_ld.SLIDERS = {
+  -- Volumes 0 .. 100.
+  a5_music = { "slider_bronze", 288, 58, 1, 0, 101, 80, true },
+  a5_sound = { "slider_bronze", 288, 110, 1, 0, 101, 80, true },
 }
 
 -- Fonts: fonts.FONTS, with the texture and glyph sprite of each font, is baked

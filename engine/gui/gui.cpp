@@ -4,14 +4,9 @@
 #include "engine/gui/gui_button.h"
 #include "engine/gui/gui_check.h"
 #include "engine/gui/gui_edit.h"
+#include "engine/gui/gui_list.h"
+#include "engine/gui/gui_slider.h"
 #include "engine/media/gui_static.h"
-
-namespace {
-// The slider and list read their tables here once they arrive; until then
-// they have nothing to read.
-int GUI_SLIDER_Init() { return 1; }
-int GUI_LIST_Init() { return 1; }
-}  // namespace
 
 int GUI_Init() {
     // A widget table with a broken entry leaves that entry out and the game

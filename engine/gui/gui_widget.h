@@ -42,7 +42,6 @@ public:
         OptionalText(pos, out, N);
     }
     bool OptionalBool(int pos);
-
     // The first required position that was missing, 0 when none was.
     int Missing() const { return missing_; }
 

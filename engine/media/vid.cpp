@@ -70,6 +70,7 @@ void ClearSpriteRow(VID_Sprite& s) {
     s.name[0] = s.texture_name[0] = '\0';
     s.draw_x = s.draw_y = 0;
     s.rect_x = s.rect_y = s.rect_w = s.rect_h = 0;
+    s.custom_rect = false;
     MAIN_CopyText(s.cnt_effect, sizeof s.cnt_effect, kNoFx);
     MAIN_CopyText(s.line_effect, sizeof s.line_effect, kNoFx);
     s.drawable = false;
@@ -399,10 +400,11 @@ bool VID_IsLine(VID_SpriteId id) {
 void VID_SetSpriteRectF(VID_SpriteId id, float dx, float dy, float w, float h) {
     if (!Valid(id, "VID_SetSpriteRect")) return;
     VID_Sprite& s = VID_Sprites[id];
-    if (Near(dx, -1000) && Near(dy, -1000) && Near(w, -1000) && Near(h, -1000))
-        s.object->SetTextureRect(s.rect_x, s.rect_y, s.rect_w, s.rect_h);
-    else
+    s.custom_rect = !(Near(dx, -1000) && Near(dy, -1000) && Near(w, -1000) && Near(h, -1000));
+    if (s.custom_rect)
         s.object->SetTextureRect(s.rect_x + dx, s.rect_y + dy, w, h);
+    else
+        s.object->SetTextureRect(s.rect_x, s.rect_y, s.rect_w, s.rect_h);
 }
 
 void VID_SetSpriteRect(VID_SpriteId id, int dx, int dy, int w, int h) {
@@ -452,7 +454,8 @@ HgeSprite* Prepare(VID_SpriteId id, const char* function, float* x, float* y, in
         *x = s.draw_x;
         *y = s.draw_y;
     }
-    if (s.animated) static_cast<HgeAnimation*>(s.object.get())->SetFrame(frame);
+    // Choosing the frame would move the texture rectangle back onto a frame.
+    if (s.animated && !s.custom_rect) static_cast<HgeAnimation*>(s.object.get())->SetFrame(frame);
     *saved = s.object->GetColor(0);
     return s.object.get();
 }

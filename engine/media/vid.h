@@ -36,6 +36,7 @@ struct VID_Sprite {
     char texture_name[VID_NAME_SIZE];
     float draw_x, draw_y;
     float rect_x, rect_y, rect_w, rect_h;
+    bool custom_rect;  // a rectangle of VID_SetSpriteRect is in place: draws keep it whatever frame they name
     char cnt_effect[VID_FX_NAME_SIZE];
     char line_effect[VID_FX_NAME_SIZE];
     bool drawable;
