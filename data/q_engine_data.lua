@@ -676,6 +676,8 @@ gui_ld.CHECKS = {
   -- Tips (panels 340 x 170 and 440 x 240), bottom left: ticked = tips off.
   a8_show = { "check_box", 20, 126, 1, "Do not show tips", "font_medium_dark", "font_medium_dark",
               "font_medium_dark", false, true },
+}
+
 -- List selectors and sliders. At most 10 list types and 20 placed lists,
 -- 10 slider types and 10 placed sliders.
 --
