@@ -4,34 +4,17 @@
 
 #include <string>
 
-#include "engine/core/act.h"
-#include "engine/core/ini.h"
-#include "engine/core/main.h"
-#include "engine/gui/gui.h"
 #include "engine/gui/gui_list.h"
 #include "engine/gui/gui_slider.h"
 #include "engine/media/fnt.h"
 #include "engine/media/vid.h"
-#include "tests/engine/log_capture.h"
-#include "tests/support/headless_window.h"
-#include "tests/support/test_support.h"
+#include "tests/engine/gui/widget_test.h"
 
 namespace {
 
-TEST(ListAndSliderSampleData, EveryPlacedListAndSliderLoads) {
-    testsupport::TempDir user;
-    testsupport::ScopedCwd cwd(OLTRAVIA_GAME_DIR);
-    testsupport::LogCapture log(user / "test.log");
-    MAIN_ResetParams();
-    MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, user.path().c_str());
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
-    ASSERT_TRUE(testsupport::StartWindow(MAIN_Hge, 800, 600)) << MAIN_Hge->System_GetErrorMessage();
-    ASSERT_TRUE(VID_Init());
-    ACT_Init();
-    FNT_Init();
-    ASSERT_EQ(GUI_Init(), 1);
+using ListAndSliderSampleData = testsupport::SampleDataTest;
 
+TEST_F(ListAndSliderSampleData, EveryPlacedListAndSliderLoads) {
     // The names the screens create.
     for (const char* name : {"a5_fullscreen_no", "a5_fullscreen_yes", "a5_quality", "a5_tip", "a5_cursorsystem",
                              "a21_mode", "a6_mode"})
@@ -97,15 +80,8 @@ TEST(ListAndSliderSampleData, EveryPlacedListAndSliderLoads) {
         EXPECT_EQ(volume.GetValue(), 0) << name;
     }
 
-    const std::string text = log.Text();
-    EXPECT_EQ(text.find("ERROR"), std::string::npos) << text;
-    EXPECT_EQ(text.find("WARNING :| ] Q_GUI_"), std::string::npos) << text;
-    EXPECT_NE(text.find(std::to_string(lists) + " gui local lists has been loaded"), std::string::npos);
-    EXPECT_NE(text.find(std::to_string(sliders) + " gui local sliders has been loaded"), std::string::npos);
-    FNT_ForgetAll();
-    VID_Destroy();
-    MAIN_Hge->System_Shutdown();
-    INI_Close();
+    ExpectLoadedCleanly({{"gui local lists", lists}, {"gui local sliders", sliders}});
+    EXPECT_EQ(log.Text().find("WARNING :| ] Q_GUI_"), std::string::npos) << log.Text();
 }
 
 }  // namespace
