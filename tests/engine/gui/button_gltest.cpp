@@ -346,10 +346,10 @@ TEST_F(ButtonSampleData, EveryPlacedButtonLoads) {
         ASSERT_TRUE(b.IsCreated()) << "type " << l.type;
         const GUI_BUTTON_Type& t = GUI_BUTTON_Types[GUI_BUTTON_FindType(l.type)];
         EXPECT_TRUE(t.sprites_loaded);
-        EXPECT_EQ(VID_GetFrames(t.sprite1), t.timing.hover_frames);
-        EXPECT_EQ(VID_GetFrames(t.sprite2), t.timing.press_frames);
-        EXPECT_LE(t.hit_x + t.hit_w, VID_GetW(t.sprite1));
-        EXPECT_LE(t.hit_y + t.hit_h, VID_GetH(t.sprite1));
+        EXPECT_EQ(VID_GetFrames(t.sprite1), t.head.timing.hover_frames);
+        EXPECT_EQ(VID_GetFrames(t.sprite2), t.head.timing.press_frames);
+        EXPECT_LE(t.head.hit.x + t.head.hit.w, VID_GetW(t.sprite1));
+        EXPECT_LE(t.head.hit.y + t.head.hit.h, VID_GetH(t.sprite1));
         for (const char* ps : {l.ps_always, l.ps_hover}) {
             if (!ps[0]) continue;
             const int o = VID_FindOriginalPS(ps);

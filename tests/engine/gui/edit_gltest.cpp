@@ -413,8 +413,8 @@ TEST_F(WidgetSampleData, EveryPlacedEditAndCheckBoxLoads) {
         ASSERT_TRUE(e.IsCreated()) << "type " << l.type;
         const GUI_EDIT_Type& t = GUI_EDIT_Types[GUI_EDIT_FindType(l.type)];
         EXPECT_EQ(VID_GetFrames(t.box), t.timing.hover_frames);
-        EXPECT_LE(t.hit_x + t.hit_w, VID_GetW(t.box));
-        EXPECT_LE(t.hit_y + t.hit_h, VID_GetH(t.box));
+        EXPECT_LE(t.hit.x + t.hit.w, VID_GetW(t.box));
+        EXPECT_LE(t.hit.y + t.hit.h, VID_GetH(t.box));
         EXPECT_TRUE(VID_IsCnt(t.caret)) << "the caret blinks by its frame effect";
         EXPECT_GE(VID_GetFrames(t.caret), 2);
         for (const char* font : l.font) EXPECT_NE(FNT_Find(font), nullptr) << font;
@@ -430,11 +430,11 @@ TEST_F(WidgetSampleData, EveryPlacedEditAndCheckBoxLoads) {
         const GUI_CHECK_Type& t = GUI_CHECK_Types[GUI_CHECK_FindType(l.type)];
         EXPECT_GE(t.states, 2);
         for (int s = 0; s < t.states; ++s) {
-            EXPECT_EQ(VID_GetFrames(t.normal[s]), t.timing.hover_frames);
-            EXPECT_EQ(VID_GetFrames(t.pressed[s]), t.timing.press_frames);
+            EXPECT_EQ(VID_GetFrames(t.normal[s]), t.head.timing.hover_frames);
+            EXPECT_EQ(VID_GetFrames(t.pressed[s]), t.head.timing.press_frames);
         }
-        EXPECT_LE(t.hit_x + t.hit_w, VID_GetW(t.normal[0]));
-        EXPECT_LE(t.hit_y + t.hit_h, VID_GetH(t.normal[0]));
+        EXPECT_LE(t.head.hit.x + t.head.hit.w, VID_GetW(t.normal[0]));
+        EXPECT_LE(t.head.hit.y + t.head.hit.h, VID_GetH(t.normal[0]));
         for (const char* font : l.font) EXPECT_NE(FNT_Find(font), nullptr) << font;
     }
     for (const char* name : {"a16_add_name", "a6_put"}) EXPECT_GE(GUI_EDIT_FindLocal(name), 0) << name;

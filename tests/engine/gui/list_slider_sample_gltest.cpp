@@ -35,10 +35,10 @@ TEST_F(ListAndSliderSampleData, EveryPlacedListAndSliderLoads) {
             EXPECT_EQ(VID_GetFrames(t.arrow[a]), t.timing[a].hover_frames) << "arrow " << a;
             EXPECT_EQ(VID_GetFrames(t.pressed[a]), t.timing[a].press_frames) << "arrow " << a;
             // Each arrow is hit over its own picture.
-            EXPECT_GE(t.hit_x[a], t.arrow_dx[a]);
-            EXPECT_LE(t.hit_x[a] + t.hit_w[a], t.arrow_dx[a] + VID_GetW(t.arrow[a]));
-            EXPECT_GE(t.hit_y[a], t.arrow_dy[a]);
-            EXPECT_LE(t.hit_y[a] + t.hit_h[a], t.arrow_dy[a] + VID_GetH(t.arrow[a]));
+            EXPECT_GE(t.hit[a].x, t.arrow_dx[a]);
+            EXPECT_LE(t.hit[a].x + t.hit[a].w, t.arrow_dx[a] + VID_GetW(t.arrow[a]));
+            EXPECT_GE(t.hit[a].y, t.arrow_dy[a]);
+            EXPECT_LE(t.hit[a].y + t.hit[a].h, t.arrow_dy[a] + VID_GetH(t.arrow[a]));
         }
         // Every item fits on the background.
         ASSERT_NE(FNT_Find(l.font), nullptr) << l.font;
@@ -64,10 +64,10 @@ TEST_F(ListAndSliderSampleData, EveryPlacedListAndSliderLoads) {
         EXPECT_GE(fill_past_knob, 0);
         EXPECT_LE(fill_past_knob, VID_GetW(t.knob));
         // The knob is hit over its own picture.
-        EXPECT_GE(t.hit_x, t.knob_dx);
-        EXPECT_LE(t.hit_x + t.hit_w, t.knob_dx + VID_GetW(t.knob));
-        EXPECT_GE(t.hit_y, t.knob_dy);
-        EXPECT_LE(t.hit_y + t.hit_h, t.knob_dy + VID_GetH(t.knob));
+        EXPECT_GE(t.hit.x, t.knob_dx);
+        EXPECT_LE(t.hit.x + t.hit.w, t.knob_dx + VID_GetW(t.knob));
+        EXPECT_GE(t.hit.y, t.knob_dy);
+        EXPECT_LE(t.hit.y + t.hit.h, t.knob_dy + VID_GetH(t.knob));
     }
     EXPECT_EQ(sliders, 2);
     // Volumes run 0..100.
