@@ -200,14 +200,8 @@ TEST_F(Button, Placement) {
     EXPECT_EQ(At(29, 25), kBlack);
     EXPECT_EQ(At(30, 24), kBlack);
 
-    CGuiButton missing;
-    missing.Create("no_type", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Create("nothing of that name", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Update();
-    missing.Draw();
-    EXPECT_FALSE(missing.IsClicked());
+    testsupport::ExpectNotCreated<CGuiButton>({"no_type", "nothing of that name"},
+                                              [](const CGuiButton& b) { return b.IsClicked(); });
 }
 
 TEST_F(Button, Looks) {

@@ -220,12 +220,7 @@ TEST_F(Check, CaptionIsPrintedAsItStands) {
 TEST_F(Check, BrokenEntriesAreLeftOutAlone) {
     EXPECT_EQ(GUI_CHECK_FindType("none"), -1);
     EXPECT_EQ(GUI_CHECK_FindLocal("no_press_font"), -1);
-    CGuiCheck none;
-    none.Create("none", -1, -1000, -1000);
-    EXPECT_FALSE(none.IsCreated());
-    none.Update();
-    none.Draw();
-    EXPECT_FALSE(none.IsClicked());
+    testsupport::ExpectNotCreated<CGuiCheck>({"none"}, [](const CGuiCheck& c) { return c.IsClicked(); });
     const int one = GUI_CHECK_FindType("one");
     ASSERT_GE(one, 0);
     EXPECT_EQ(GUI_CHECK_Types[one].states, 1);

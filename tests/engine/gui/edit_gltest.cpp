@@ -330,11 +330,7 @@ TEST_F(Edit, PlacementAndLooks) {
     EXPECT_EQ(e.GetDrawX(), 55);
     EXPECT_EQ(e.GetDrawY(), 20);
 
-    CGuiEdit missing;
-    missing.Create("no_type", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Update();
-    missing.Draw();
+    testsupport::ExpectNotCreated<CGuiEdit>({"no_type"}, [](const CGuiEdit& e) { return e.IsClicked(); });
 
     // The text "%%" is printed as it stands: two glyphs of 4 px, from the
     // look's offset (idle 2, hovered 4, active 6 px in; 2 px down).

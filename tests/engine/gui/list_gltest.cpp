@@ -159,14 +159,8 @@ TEST_F(List, SelectionStaysAmongTheItems) {
     Frame(twelve, "ru", 0);
     EXPECT_EQ(twelve.GetSelected(), 0) << "the tenth item wraps to the first";
 
-    CGuiList missing;
-    missing.Create("no_type", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Create("nothing of that name", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Update();
-    missing.Draw();
-    EXPECT_FALSE(missing.IsClicked());
+    testsupport::ExpectNotCreated<CGuiList>({"no_type", "nothing of that name"},
+                                            [](const CGuiList& l) { return l.IsClicked(); });
 }
 
 TEST_F(List, ArrowStripsRunForwardAndBack) {

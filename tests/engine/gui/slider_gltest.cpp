@@ -121,12 +121,7 @@ TEST_F(Slider, RangeAndValues) {
     EXPECT_TRUE(out.IsReleased());
     EXPECT_EQ(out.GetValue(), 0);
 
-    CGuiSlider missing;
-    missing.Create("no_type", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Update();
-    missing.Draw();
-    EXPECT_FALSE(missing.IsReleased());
+    testsupport::ExpectNotCreated<CGuiSlider>({"no_type"}, [](const CGuiSlider& s) { return s.IsReleased(); });
 }
 
 // The pointer's x, the button ('d' held, 'u' up), then the events of the

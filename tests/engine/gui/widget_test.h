@@ -78,6 +78,21 @@ void ExpectPlacements(std::initializer_list<PlacementCase> cases) {
     }
 }
 
+// A widget created from each of `names` (a placed widget that is missing,
+// or whose type or sprites are) is not created, and then takes an update
+// and a draw without an event: `event(w)` stays false.
+template <typename Widget, typename Event>
+void ExpectNotCreated(std::initializer_list<const char*> names, Event&& event) {
+    Widget w;
+    for (const char* name : names) {
+        w.Create(name, -1, -1000, -1000);
+        EXPECT_FALSE(w.IsCreated()) << name;
+    }
+    w.Update();
+    w.Draw();
+    EXPECT_FALSE(event(w));
+}
+
 class WidgetTest : public EngineFolderTest {
 protected:
     // Under an empty test drive the pointer is read where it is put.
