@@ -1,7 +1,8 @@
 // What the picture generators share: Cairo objects owned by unique_ptr, a
-// picture painted on a fresh surface and stored as PNG, the hexagon the
-// board's and the ornaments' shapes are built on, and the handling of the
-// one argument every generator takes, the game folder.
+// picture painted on a fresh surface and stored as PNG, the frames of a
+// strip picture painted cell by cell, the rounded rectangle and the hexagon
+// the shapes are built on, and the handling of the one argument every
+// generator takes, the game folder.
 #pragma once
 
 #include <cairo.h>
@@ -53,6 +54,32 @@ template <typename Paint>
 bool SavePng(const char* tool, const std::string& folder, const std::string& file, int w, int h, Paint&& paint) {
     Surface s = Painted(w, h, CAIRO_FORMAT_ARGB32, [&](cairo_t* cr) { paint(cr, w, h); });
     return WritePng(s.get(), folder + "/" + file, tool);
+}
+
+// Paints one frame of a strip picture: `paint(cr)` draws at the origin,
+// clipped to the w x h cell at (x, y).
+template <typename Paint>
+void Cell(cairo_t* cr, double x, double y, double w, double h, Paint&& paint) {
+    cairo_save(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_clip(cr);
+    cairo_translate(cr, x, y);
+    paint(cr);
+    cairo_restore(cr);
+}
+
+// Where frame i stands along a strip of n frames: 0 at the first, 1 at the
+// last, and `single` for a strip of one frame.
+inline double Along(int i, int n, double single = 1.0) { return n > 1 ? i / (n - 1.0) : single; }
+
+// A rectangle with corners rounded by r, as a closed sub-path.
+inline void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
+    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
+    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
+    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
+    cairo_close_path(cr);
 }
 
 // A regular hexagon with a corner to the right, as a closed path.

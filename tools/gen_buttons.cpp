@@ -7,74 +7,31 @@
 // BUTTONS table below is the one list of them here.
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <memory>
 #include <string>
 
 #include "tools/cairo_support.h"
+#include "tools/greek_style.h"
 
 namespace {
 
-
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb Shade(Rgb c, double k) {
-    return {std::clamp(c.r * k, 0.0, 1.0), std::clamp(c.g * k, 0.0, 1.0), std::clamp(c.b * k, 0.0, 1.0)};
-}
-void Source(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
-const Rgb kMarbleTop{0.94, 0.92, 0.87}, kMarbleBottom{0.77, 0.74, 0.68};
-const Rgb kGold{0.80, 0.61, 0.21}, kGoldBright{0.99, 0.84, 0.38}, kBronze{0.40, 0.26, 0.07};
-const Rgb kGoldTop{0.99, 0.87, 0.47}, kGoldMid{0.86, 0.64, 0.21}, kGoldBottom{0.60, 0.40, 0.10};
+using tools::kBronze;
+using tools::kGold;
+using tools::kGoldBottom;
+using tools::kGoldBright;
+using tools::kGoldTop;
+using tools::Mix;
+using tools::Rgb;
+using tools::RoundedHalo;
+using tools::RoundedRect;
+using tools::Shade;
+using tools::Source;
 
 // One frame at the origin: hover runs 0..1 along the hover strip, press 0..1
 // along the press strip.
 using Painter = void (*)(cairo_t*, double w, double h, double hover, double press);
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
-// A soft golden halo around the current shape builder, strongest at the edge.
-template <typename Shape>
-void Halo(cairo_t* cr, double strength, int reach, Shape shape) {
-    if (strength <= 0) return;
-    for (int k = reach; k >= 1; --k) {
-        shape(static_cast<double>(k));
-        Source(cr, kGoldBright, 0.22 * strength * (1.0 - (k - 1.0) / reach));
-        cairo_set_line_width(cr, 2.0);
-        cairo_stroke(cr);
-    }
-}
-
-// The press darkens the face from the top edge, as if it sank in.
-void InnerShadow(cairo_t* cr, double y, double h, double press) {
-    if (press <= 0) return;
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.45 * press);
-    cairo_pattern_add_color_stop_rgba(p, 0.45, 0, 0, 0, 0.10 * press);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.18 * press);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-}
-
-void VerticalGradient(cairo_t* cr, double y, double h, Rgb top, Rgb bottom) {
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-}
+// The buttons' glow, and where the press shadow has faded most.
+constexpr double kGlow = 0.22, kShadowMiddle = 0.45;
 
 // Faint grey veins across a marble face (the same on every frame).
 void Veins(cairo_t* cr, double x, double y, double w, double h) {
@@ -142,12 +99,11 @@ void Laurel(cairo_t* cr, double x, double y, double len, double dir, Rgb c) {
 // Marble tablet with a gold rim and Greek-key ends: the dialogs' quiet buttons.
 void StoneButton(cairo_t* cr, double w, double h, double hover, double press) {
     const double m = 4, bw = w - 2 * m, bh = h - 2 * m, r = 6;
-    Halo(cr, hover, 4, [&](double k) { RoundedRect(cr, m - k + 1, m - k + 1, bw + 2 * k - 2, bh + 2 * k - 2, r + k); });
+    RoundedHalo(cr, m, m, bw, bh, r, hover, 4, kGlow);
     RoundedRect(cr, m, m, bw, bh, r);
-    const double lift = 1.0 + 0.05 * hover - 0.12 * press;
-    VerticalGradient(cr, m, bh, Shade(kMarbleTop, lift), Shade(kMarbleBottom, lift));
+    tools::MarbleFill(cr, m, bh, 1.0 + 0.05 * hover - 0.12 * press);
     Veins(cr, m, m, bw, bh);
-    InnerShadow(cr, m, bh, press);
+    tools::PressShadow(cr, m, bh, press, kShadowMiddle);
     Source(cr, Mix(kGold, kGoldBright, hover));
     cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
@@ -165,22 +121,8 @@ void StoneButton(cairo_t* cr, double w, double h, double hover, double press) {
 // Gilded tablet with a bronze rim and a shine along its top: the dialogs'
 // main buttons (its hover is a cross-fade to the last frame).
 void GoldButton(cairo_t* cr, double w, double h, double hover, double press) {
-    const double m = 4, bw = w - 2 * m, bh = h - 2 * m, r = 6;
-    Halo(cr, hover, 4, [&](double k) { RoundedRect(cr, m - k + 1, m - k + 1, bw + 2 * k - 2, bh + 2 * k - 2, r + k); });
-    RoundedRect(cr, m, m, bw, bh, r);
-    const double lift = 1.0 + 0.08 * hover - 0.15 * press;
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, m, 0, m + bh);
-    const Rgb top = Shade(kGoldTop, lift), mid = Shade(kGoldMid, lift), bottom = Shade(kGoldBottom, lift);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.5, mid.r, mid.g, mid.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    InnerShadow(cr, m, bh, press);
-    Source(cr, kBronze);
-    cairo_set_line_width(cr, 2.0);
-    cairo_stroke(cr);
+    const double m = 4, bw = w - 2 * m, bh = h - 2 * m;
+    tools::GildedFace(cr, m, m, bw, bh, 6, hover, press, kGlow, kShadowMiddle);
     // The shine, brighter when hovered and gone when pressed in.
     RoundedRect(cr, m + 5, m + 3, bw - 10, bh * 0.32, 4);
     cairo_set_source_rgba(cr, 1, 1, 0.92, (0.25 + 0.3 * hover) * (1 - press));
@@ -195,12 +137,11 @@ void GoldButton(cairo_t* cr, double w, double h, double hover, double press) {
 // along its edges and laurel at both ends.
 void IntroButton(cairo_t* cr, double w, double h, double hover, double press) {
     const double m = 6, bw = w - 2 * m, bh = h - 2 * m, r = 8;
-    Halo(cr, hover, 6, [&](double k) { RoundedRect(cr, m - k + 1, m - k + 1, bw + 2 * k - 2, bh + 2 * k - 2, r + k); });
+    RoundedHalo(cr, m, m, bw, bh, r, hover, 6, kGlow);
     RoundedRect(cr, m, m, bw, bh, r);
-    const double lift = 1.0 + 0.06 * hover - 0.14 * press;
-    VerticalGradient(cr, m, bh, Shade(kMarbleTop, lift), Shade(kMarbleBottom, lift));
+    tools::MarbleFill(cr, m, bh, 1.0 + 0.06 * hover - 0.14 * press);
     Veins(cr, m, m, bw, bh);
-    InnerShadow(cr, m, bh, press);
+    tools::PressShadow(cr, m, bh, press, kShadowMiddle);
     const Rgb gold = Mix(kGold, kGoldBright, hover);
     Source(cr, gold);
     cairo_set_line_width(cr, 3.0);
@@ -219,21 +160,20 @@ void IntroButton(cairo_t* cr, double w, double h, double hover, double press) {
 // A round gold medallion with a bronze cross: closes the full screens.
 void CloseButton(cairo_t* cr, double w, double h, double hover, double press) {
     const double cx = w / 2, cy = h / 2, rr = w / 2 - 5;
-    Halo(cr, hover, 4, [&](double k) {
+    tools::Halo(cr, hover, 4, kGlow, [&](double k) {
         cairo_new_sub_path(cr);
         cairo_arc(cr, cx, cy, rr + k - 1, 0, 2 * M_PI);
     });
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, rr, 0, 2 * M_PI);
     const double lift = 1.0 + 0.08 * hover - 0.15 * press;
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - rr * 0.3, cy - rr * 0.35, 1, cx, cy, rr);
+    const tools::Pattern p(cairo_pattern_create_radial(cx - rr * 0.3, cy - rr * 0.35, 1, cx, cy, rr));
     const Rgb in = Shade(kGoldTop, lift), out = Shade(kGoldBottom, lift);
-    cairo_pattern_add_color_stop_rgb(p, 0, in.r, in.g, in.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, out.r, out.g, out.b);
-    cairo_set_source(cr, p);
+    cairo_pattern_add_color_stop_rgb(p.get(), 0, in.r, in.g, in.b);
+    cairo_pattern_add_color_stop_rgb(p.get(), 1, out.r, out.g, out.b);
+    cairo_set_source(cr, p.get());
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    InnerShadow(cr, cy - rr, 2 * rr, press);
+    tools::PressShadow(cr, cy - rr, 2 * rr, press, kShadowMiddle);
     Source(cr, kBronze);
     cairo_set_line_width(cr, 2.0);
     cairo_stroke(cr);
@@ -267,15 +207,11 @@ bool SaveStrips(const std::string& folder, const ButtonPicture& b) {
     const int w = b.w * std::max(b.hover_frames, b.press_frames), h = b.h * 2;
     const tools::Surface surface = tools::Painted(w, h, CAIRO_FORMAT_ARGB32, [&](cairo_t* cr) {
         auto frame = [&](int column, int row, double hover, double press) {
-            cairo_save(cr);
-            cairo_rectangle(cr, column * b.w, row * b.h, b.w, b.h);
-            cairo_clip(cr);
-            cairo_translate(cr, column * b.w, row * b.h);
-            b.paint(cr, b.w, b.h, hover, press);
-            cairo_restore(cr);
+            tools::Cell(cr, column * b.w, row * b.h, b.w, b.h, [&](cairo_t* c) { b.paint(c, b.w, b.h, hover, press); });
         };
-        for (int i = 0; i < b.hover_frames; ++i) frame(i, 0, b.hover_frames > 1 ? i / (b.hover_frames - 1.0) : 0, 0);
-        for (int i = 0; i < b.press_frames; ++i) frame(i, 1, 1, b.press_frames > 1 ? i / (b.press_frames - 1.0) : 1);
+        // A hover strip of one frame shows the normal look, a press strip of one the pressed look.
+        for (int i = 0; i < b.hover_frames; ++i) frame(i, 0, tools::Along(i, b.hover_frames, 0), 0);
+        for (int i = 0; i < b.press_frames; ++i) frame(i, 1, 1, tools::Along(i, b.press_frames));
     });
     return tools::WritePng(surface.get(), folder + "/" + b.file, "gen_buttons");
 }

@@ -13,7 +13,7 @@
 namespace {
 
 using tools::Hexagon;
-
+using tools::RoundedRect;
 
 using Painter = std::function<void(cairo_t*, int w, int h)>;
 
@@ -21,16 +21,6 @@ bool g_ok = true;
 
 void Save(const std::string& folder, const std::string& file, int w, int h, const Painter& paint) {
     g_ok = tools::SavePng("gen_pictures", folder, file, w, h, paint) && g_ok;
-}
-
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
 }
 
 void Text(cairo_t* cr, const char* text, double cx, double baseline, double size, bool bold) {

@@ -8,93 +8,56 @@
 //   state's hover strip and press strip, then the on state's.
 // Frame sizes and counts must match the sprites in q_engine_data.lua and
 // the types in gui.EDITS and gui.CHECKS.
-#include <cairo.h>
-#include <sys/stat.h>
-
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
-#include <cstdio>
 #include <functional>
-#include <memory>
 #include <string>
+
+#include "tools/cairo_support.h"
+#include "tools/greek_style.h"
 
 namespace {
 
-struct SurfaceDeleter {
-    void operator()(cairo_surface_t* s) const { cairo_surface_destroy(s); }
-};
-struct ContextDeleter {
-    void operator()(cairo_t* c) const { cairo_destroy(c); }
-};
+using tools::Along;
+using tools::kBronze;
+using tools::kGold;
+using tools::kGoldBright;
+using tools::Mix;
+using tools::Rgb;
+using tools::RoundedRect;
+using tools::Shade;
+using tools::Source;
 
-struct Rgb {
-    double r, g, b;
-};
-
-Rgb Mix(Rgb a, Rgb b, double t) { return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t}; }
-Rgb Shade(Rgb c, double k) {
-    return {std::clamp(c.r * k, 0.0, 1.0), std::clamp(c.g * k, 0.0, 1.0), std::clamp(c.b * k, 0.0, 1.0)};
-}
-void Source(cairo_t* cr, Rgb c, double a = 1) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
-// The palette of the buttons and window panels: marble, gold and bronze.
+// The marble of the fields, lighter than the buttons'.
 const Rgb kMarbleLight{0.97, 0.95, 0.90}, kMarbleShade{0.84, 0.81, 0.75};
-const Rgb kGold{0.80, 0.61, 0.21}, kGoldBright{0.99, 0.84, 0.38}, kBronze{0.40, 0.26, 0.07};
 
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
-// A glow of `reach` pixels around a rounded rectangle, as the hovered
-// buttons have it.
-void Glow(cairo_t* cr, double x, double y, double w, double h, double r, double strength, int reach) {
-    if (strength <= 0) return;
-    for (int k = reach; k >= 1; --k) {
-        RoundedRect(cr, x - k + 1, y - k + 1, w + 2 * k - 2, h + 2 * k - 2, r + k);
-        Source(cr, kGoldBright, 0.22 * strength * (1.0 - (k - 1.0) / reach));
-        cairo_set_line_width(cr, 2.0);
-        cairo_stroke(cr);
-    }
-}
+// The hovered fields' glow.
+constexpr double kGlow = 0.22;
 
 // A marble face sunk into its frame: lighter below, a shadow along the top
 // edge, deeper while pressed.
 void SunkenFace(cairo_t* cr, double x, double y, double w, double h, double r, double lift, double press) {
     RoundedRect(cr, x, y, w, h, r);
-    cairo_pattern_t* p = cairo_pattern_create_linear(0, y, 0, y + h);
     const Rgb top = Shade(kMarbleShade, lift), bottom = Shade(kMarbleLight, lift);
-    cairo_pattern_add_color_stop_rgb(p, 0, top.r, top.g, top.b);
-    cairo_pattern_add_color_stop_rgb(p, 0.35, bottom.r, bottom.g, bottom.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, bottom.r, bottom.g, bottom.b);
-    cairo_set_source(cr, p);
-    cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
-    p = cairo_pattern_create_linear(0, y, 0, y + h);
-    cairo_pattern_add_color_stop_rgba(p, 0, 0, 0, 0, 0.22 + 0.25 * press);
-    cairo_pattern_add_color_stop_rgba(p, 0.3, 0, 0, 0, 0.04 + 0.08 * press);
-    cairo_pattern_add_color_stop_rgba(p, 1, 0, 0, 0, 0.06 * press);
-    cairo_set_source(cr, p);
+    tools::Gradient(cr, y, h, {{0, top}, {0.35, bottom}, {1, bottom}});
+    const tools::Pattern shadow(cairo_pattern_create_linear(0, y, 0, y + h));
+    cairo_pattern_add_color_stop_rgba(shadow.get(), 0, 0, 0, 0, 0.22 + 0.25 * press);
+    cairo_pattern_add_color_stop_rgba(shadow.get(), 0.3, 0, 0, 0, 0.04 + 0.08 * press);
+    cairo_pattern_add_color_stop_rgba(shadow.get(), 1, 0, 0, 0, 0.06 * press);
+    cairo_set_source(cr, shadow.get());
     cairo_fill(cr);
-    cairo_pattern_destroy(p);
 }
 
 // A small gold stud, as the panels' corners carry them.
 void Stud(cairo_t* cr, double cx, double cy, double r, double light) {
     cairo_new_sub_path(cr);
     cairo_arc(cr, cx, cy, r, 0, 2 * M_PI);
-    cairo_pattern_t* p = cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, 0.5, cx, cy, r);
+    const tools::Pattern p(cairo_pattern_create_radial(cx - r * 0.35, cy - r * 0.4, 0.5, cx, cy, r));
     const Rgb in = Mix(kGoldBright, {1, 0.95, 0.75}, light), out = Shade(kGold, 0.8);
-    cairo_pattern_add_color_stop_rgb(p, 0, in.r, in.g, in.b);
-    cairo_pattern_add_color_stop_rgb(p, 1, out.r, out.g, out.b);
-    cairo_set_source(cr, p);
+    cairo_pattern_add_color_stop_rgb(p.get(), 0, in.r, in.g, in.b);
+    cairo_pattern_add_color_stop_rgb(p.get(), 1, out.r, out.g, out.b);
+    cairo_set_source(cr, p.get());
     cairo_fill_preserve(cr);
-    cairo_pattern_destroy(p);
     Source(cr, kBronze, 0.8);
     cairo_set_line_width(cr, 0.8);
     cairo_stroke(cr);
@@ -104,7 +67,7 @@ void Stud(cairo_t* cr, double cx, double cy, double r, double light) {
 // end when its text is centred; hovering lights the rim and its glow.
 void EditField(cairo_t* cr, double w, double h, double hover, bool studs) {
     const double m = 3, r = 5;
-    Glow(cr, m, m, w - 2 * m, h - 2 * m, r, hover, 3);
+    tools::RoundedHalo(cr, m, m, w - 2 * m, h - 2 * m, r, hover, 3, kGlow);
     RoundedRect(cr, m, m, w - 2 * m, h - 2 * m, r);
     Source(cr, Mix(kGold, kGoldBright, hover));
     cairo_fill(cr);
@@ -156,7 +119,7 @@ void Tick(cairo_t* cr, double s, double shift) {
 // frame, a press sinks the face.
 void CheckTile(cairo_t* cr, double s, bool on, double hover, double press) {
     const double m = 4, r = 4, inner = s - 2 * m;
-    Glow(cr, m, m, inner, inner, r, hover, 3);
+    tools::RoundedHalo(cr, m, m, inner, inner, r, hover, 3, kGlow);
     RoundedRect(cr, m, m, inner, inner, r);
     Source(cr, Mix(kGold, kGoldBright, hover));
     cairo_fill(cr);
@@ -168,35 +131,23 @@ void CheckTile(cairo_t* cr, double s, bool on, double hover, double press) {
     if (on) Tick(cr, s, press);
 }
 
+// Paints frame (column, row) of a strip picture at the origin.
 using Painter = std::function<void(cairo_t*, int column, int row)>;
 
-bool Save(const std::string& path, int frame_w, int frame_h, int columns, int rows, const Painter& paint) {
-    std::unique_ptr<cairo_surface_t, SurfaceDeleter> surface(
-        cairo_image_surface_create(CAIRO_FORMAT_ARGB32, frame_w * columns, frame_h * rows));
-    {
-        std::unique_ptr<cairo_t, ContextDeleter> cr(cairo_create(surface.get()));
-        for (int row = 0; row < rows; ++row)
-            for (int column = 0; column < columns; ++column) {
-                cairo_save(cr.get());
-                cairo_rectangle(cr.get(), column * frame_w, row * frame_h, frame_w, frame_h);
-                cairo_clip(cr.get());
-                cairo_translate(cr.get(), column * frame_w, row * frame_h);
-                paint(cr.get(), column, row);
-                cairo_restore(cr.get());
-            }
-    }
-    cairo_surface_flush(surface.get());
-    if (cairo_surface_write_to_png(surface.get(), path.c_str()) != CAIRO_STATUS_SUCCESS) {
-        std::fprintf(stderr, "gen_widgets_edit: cannot write %s\n", path.c_str());
-        return false;
-    }
-    return true;
+bool g_ok = true;
+
+// A picture of rows x columns frames of frame_w x frame_h, stored at game/file.
+void Save(const std::string& game, const char* file, int frame_w, int frame_h, int columns, int rows,
+          const Painter& paint) {
+    g_ok = tools::SavePng("gen_widgets_edit", game, file, frame_w * columns, frame_h * rows,
+                          [&](cairo_t* cr, int, int) {
+                              for (int row = 0; row < rows; ++row)
+                                  for (int column = 0; column < columns; ++column)
+                                      tools::Cell(cr, column * frame_w, row * frame_h, frame_w, frame_h,
+                                                  [&](cairo_t* c) { paint(c, column, row); });
+                          }) &&
+           g_ok;
 }
-
-// Where a strip of n frames stands at frame i: 0 at the first, 1 at the last.
-double Along(int i, int n) { return n > 1 ? i / (n - 1.0) : 1.0; }
-
-bool MakeDir(const std::string& path) { return ::mkdir(path.c_str(), 0755) == 0 || errno == EEXIST; }
 
 // Frame sizes and counts of the SPRITES rows.
 constexpr int kEditFrames = 4;
@@ -208,35 +159,22 @@ constexpr int kCheck = 32, kCheckHover = 4, kCheckPress = 3;
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: %s GAME_FOLDER\n", argv[0]);
-        return 2;
-    }
-    const std::string pictures = std::string(argv[1]) + "/pictures";
-    if (!MakeDir(pictures)) {
-        std::fprintf(stderr, "gen_widgets_edit: cannot make the picture folder %s\n", pictures.c_str());
-        return 1;
-    }
-    bool ok = true;
-    ok = Save(pictures + "/edit_name.png", kNameW, kNameH, kEditFrames, 1,
-              [](cairo_t* cr, int i, int) { EditField(cr, kNameW, kNameH, Along(i, kEditFrames), true); }) &&
-         ok;
-    ok = Save(pictures + "/edit_row.png", kRowW, kRowH, kEditFrames, 1,
-              [](cairo_t* cr, int i, int) { EditField(cr, kRowW, kRowH, Along(i, kEditFrames), false); }) &&
-         ok;
-    ok = Save(pictures + "/edit_caret.png", kCaretW, kCaretH, 2, 1,
-              [](cairo_t* cr, int i, int) { Caret(cr, kCaretW, kCaretH, i == 0); }) &&
-         ok;
+    std::string game;
+    if (const int rc = tools::GameFolder(argc, argv, "gen_widgets_edit", {"pictures"}, &game)) return rc;
+    Save(game, "pictures/edit_name.png", kNameW, kNameH, kEditFrames, 1,
+         [](cairo_t* cr, int i, int) { EditField(cr, kNameW, kNameH, Along(i, kEditFrames), true); });
+    Save(game, "pictures/edit_row.png", kRowW, kRowH, kEditFrames, 1,
+         [](cairo_t* cr, int i, int) { EditField(cr, kRowW, kRowH, Along(i, kEditFrames), false); });
+    Save(game, "pictures/edit_caret.png", kCaretW, kCaretH, 2, 1,
+         [](cairo_t* cr, int i, int) { Caret(cr, kCaretW, kCaretH, i == 0); });
     // Rows: off hover strip, off press strip, on hover strip, on press strip.
-    ok = Save(pictures + "/check_box.png", kCheck, kCheck, kCheckHover, 4,
-              [](cairo_t* cr, int i, int row) {
-                  const bool on = row >= 2, press_row = row % 2 == 1;
-                  if (press_row && i >= kCheckPress) return;
-                  if (press_row)
-                      CheckTile(cr, kCheck, on, 1, Along(i, kCheckPress));
-                  else
-                      CheckTile(cr, kCheck, on, Along(i, kCheckHover), 0);
-              }) &&
-         ok;
-    return ok ? 0 : 1;
+    Save(game, "pictures/check_box.png", kCheck, kCheck, kCheckHover, 4, [](cairo_t* cr, int i, int row) {
+        const bool on = row >= 2, press_row = row % 2 == 1;
+        if (press_row && i >= kCheckPress) return;
+        if (press_row)
+            CheckTile(cr, kCheck, on, 1, Along(i, kCheckPress));
+        else
+            CheckTile(cr, kCheck, on, Along(i, kCheckHover), 0);
+    });
+    return g_ok ? 0 : 1;
 }

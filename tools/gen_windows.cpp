@@ -5,6 +5,7 @@
 // Usage: gen_windows GAME_FOLDER
 // Each panel picture has a margin for its shadow; the sizes below are the
 // panels' own, as the windows tables of q_engine_data.lua give them.
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <functional>
@@ -13,6 +14,7 @@
 #include <string>
 
 #include "tools/cairo_support.h"
+#include "tools/greek_style.h"
 
 namespace {
 
@@ -20,6 +22,9 @@ constexpr int kMargin = 12;  // room for the shadow around every panel
 
 using tools::Hexagon;
 using tools::Pattern;
+using tools::Rgb;
+using tools::RoundedRect;
+using tools::Source;
 
 using Painter = std::function<void(cairo_t*, int w, int h)>;
 
@@ -28,22 +33,6 @@ bool g_ok = true;
 void Save(const std::string& folder, const std::string& file, int w, int h, const Painter& paint) {
     g_ok = tools::SavePng("gen_windows", folder, file, w, h, paint) && g_ok;
 }
-
-struct Rgb {
-    double r, g, b;
-};
-
-void SetRgb(cairo_t* cr, const Rgb& c, double a = 1.0) { cairo_set_source_rgba(cr, c.r, c.g, c.b, a); }
-
-void RoundedRect(cairo_t* cr, double x, double y, double w, double h, double r) {
-    cairo_new_sub_path(cr);
-    cairo_arc(cr, x + w - r, y + r, r, -M_PI / 2, 0);
-    cairo_arc(cr, x + w - r, y + h - r, r, 0, M_PI / 2);
-    cairo_arc(cr, x + r, y + h - r, r, M_PI / 2, M_PI);
-    cairo_arc(cr, x + r, y + r, r, M_PI, 3 * M_PI / 2);
-    cairo_close_path(cr);
-}
-
 
 // A soft shadow below and right of the panel, inside the picture's margin.
 void Shadow(cairo_t* cr, double w, double h) {
@@ -61,7 +50,7 @@ void KeyRun(cairo_t* cr, double length, double band, const Rgb& ink) {
     const double u = band / 5.0;
     const int periods = std::max(1, static_cast<int>(std::lround(length / (4.2 * u))));
     const double step = length / periods;
-    SetRgb(cr, ink);
+    Source(cr, ink);
     cairo_set_line_width(cr, u * 0.55);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_SQUARE);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_MITER);
@@ -131,9 +120,9 @@ void Border(cairo_t* cr, double x, double y, double w, double h, double band, co
     for (double bx : cx)
         for (double by : cy) {
             RoundedRect(cr, bx + 1, by + 1, band - 2, band - 2, 3);
-            SetRgb(cr, s.corner);
+            Source(cr, s.corner);
             cairo_fill_preserve(cr);
-            SetRgb(cr, s.ink);
+            Source(cr, s.ink);
             cairo_set_line_width(cr, 1.2);
             cairo_stroke(cr);
             Pattern stud(cairo_pattern_create_radial(bx + band * 0.42, by + band * 0.42, 0, bx + band / 2,
@@ -146,7 +135,7 @@ void Border(cairo_t* cr, double x, double y, double w, double h, double band, co
         }
 
     // Fine lines along the outer and inner edges.
-    SetRgb(cr, s.ink, 0.9);
+    Source(cr, s.ink, 0.9);
     cairo_set_line_width(cr, 1.5);
     RoundedRect(cr, x + 0.75, y + 0.75, w - 1.5, h - 1.5, 8);
     cairo_stroke(cr);
@@ -236,17 +225,21 @@ const BorderStyle kBronze{{0.86, 0.66, 0.30}, {0.62, 0.42, 0.16}, {0.30, 0.17, 0
 const BorderStyle kAegean{{0.22, 0.45, 0.74}, {0.10, 0.26, 0.52}, {0.95, 0.95, 0.90}, {0.14, 0.32, 0.60},
                           {0.90, 0.74, 0.30}};
 
-// A parchment panel of w x h (the panel's own size) in its shadow margin.
-Painter ParchmentPanel(unsigned seed) {
-    return [seed](cairo_t* cr, int pw, int ph) {
+// A panel of w x h (the panel's own size) in its shadow margin: the face
+// drawn by `face` inside its rounded edge, then the border band.
+using Face = void (*)(cairo_t*, double x, double y, double w, double h, unsigned seed);
+
+Painter Panel(Face face, unsigned seed, double band, const BorderStyle& style, bool ruled) {
+    return [=](cairo_t* cr, int pw, int ph) {
         const double w = pw - 2 * kMargin, h = ph - 2 * kMargin;
         Shadow(cr, w, h);
         cairo_save(cr);
         RoundedRect(cr, kMargin, kMargin, w, h, 8);
         cairo_clip(cr);
-        Parchment(cr, kMargin, kMargin, w, h, seed);
+        face(cr, kMargin, kMargin, w, h, seed);
         cairo_restore(cr);
-        Border(cr, kMargin, kMargin, w, h, 18, kBronze);
+        Border(cr, kMargin, kMargin, w, h, band, style);
+        if (!ruled) return;
         // A thin ruled frame inside the border, where the text area begins.
         cairo_set_source_rgba(cr, 0.45, 0.30, 0.10, 0.45);
         cairo_set_line_width(cr, 1);
@@ -255,18 +248,9 @@ Painter ParchmentPanel(unsigned seed) {
     };
 }
 
-Painter MarblePanel(unsigned seed) {
-    return [seed](cairo_t* cr, int pw, int ph) {
-        const double w = pw - 2 * kMargin, h = ph - 2 * kMargin;
-        Shadow(cr, w, h);
-        cairo_save(cr);
-        RoundedRect(cr, kMargin, kMargin, w, h, 8);
-        cairo_clip(cr);
-        Marble(cr, kMargin, kMargin, w, h, seed);
-        cairo_restore(cr);
-        Border(cr, kMargin, kMargin, w, h, 14, kAegean);
-    };
-}
+// Parchment in a bronze border, or marble in an Aegean one.
+Painter ParchmentPanel(unsigned seed) { return Panel(Parchment, seed, 18, kBronze, true); }
+Painter MarblePanel(unsigned seed) { return Panel(Marble, seed, 14, kAegean, false); }
 
 // The ornaments, on one 112 x 80 texture: the crest medallion (0, 0, 80, 80)
 // that sits on a dialog's top edge, and the rosette (80, 0, 24, 24) for the

@@ -1,8 +1,6 @@
 // Buttons (see gui_button.h).
 #include "engine/gui/gui_button.h"
 
-#include "engine/core/cal.h"
-#include "engine/core/cur.h"
 #include "engine/core/main.h"
 #include "engine/media/fnt.h"
 
@@ -14,20 +12,7 @@ namespace {
 const char* const kModule = "Q_GUI_BUTTON";
 
 void ReadType(GUI_EntryReader& r, GUI_BUTTON_Type& t) {
-    for (int look = 0; look < 3; ++look) {
-        t.caption_dx[look] = r.Int(1 + look * 2);
-        t.caption_dy[look] = r.Int(2 + look * 2);
-    }
-    t.timing.hover_out = r.Int(7);
-    t.timing.hover_in = r.Int(8);
-    t.timing.release = r.Int(9);
-    t.timing.press = r.Int(10);
-    t.timing.hover_frames = r.Int(11);
-    t.timing.press_frames = r.Int(12);
-    t.hit_x = r.Int(13);
-    t.hit_y = r.Int(14);
-    t.hit_w = r.Int(15);
-    t.hit_h = r.Int(16);
+    t.head.Read(r);
     r.Text(17, t.sprite1_name);
     r.Text(18, t.sprite2_name);
     r.OptionalText(19, t.hover_fx);
@@ -41,12 +26,8 @@ void ReadType(GUI_EntryReader& r, GUI_BUTTON_Type& t) {
 }
 
 void ReadLocal(GUI_EntryReader& r, GUI_BUTTON_Local& l) {
-    r.Text(1, l.type);
-    l.x = r.Int(2);
-    l.y = r.Int(3);
-    l.placement = r.Int(4);
-    r.Text(5, l.caption);
-    for (int look = 0; look < 3; ++look) r.Text(6 + look, l.font[look]);
+    GUI_ReadPlacedHead(r, l);
+    GUI_ReadTextAndFonts(r, l.caption, l.font);
     l.visible = r.Bool(9);
     r.OptionalText(10, l.ps_always);
     r.OptionalText(11, l.ps_hover);
@@ -69,16 +50,9 @@ int GUI_BUTTON_FindType(const char* name) { return GUI_FindRow(GUI_BUTTON_Types,
 int GUI_BUTTON_FindLocal(const char* name) { return GUI_FindRow(GUI_BUTTON_Locals, name); }
 
 int GUI_BUTTON_LoadTypeSprites(const char* type) {
-    const int i = GUI_BUTTON_FindType(type);
-    if (i < 0) return 0;
-    GUI_BUTTON_Type& t = GUI_BUTTON_Types[i];
-    if (t.sprites_loaded) return 1;
-    t.sprite1 = VID_LoadSprite(t.sprite1_name);
-    if (VID_IsLoadFailed()) return 0;
-    t.sprite2 = VID_LoadSprite(t.sprite2_name);
-    if (VID_IsLoadFailed()) return 0;
-    t.sprites_loaded = true;
-    return 1;
+    return GUI_LoadRowSprites(GUI_BUTTON_Types, type, [](GUI_BUTTON_Type& t) {
+        return GUI_LoadSprite(t.sprite1, t.sprite1_name) && GUI_LoadSprite(t.sprite2, t.sprite2_name);
+    });
 }
 
 int GUI_BUTTON_FreeTypeSprites(const char* type) {
@@ -111,16 +85,8 @@ void CGuiButton::Create(const char* name, int window, int offset_x, int offset_y
 
     type_ = t;
     local_ = l;
-    timing_ = type.timing;
-    for (int look = 0; look < 3; ++look) {
-        caption_dx_[look] = type.caption_dx[look];
-        caption_dy_[look] = type.caption_dy[look];
-        GUI_CopyText(font_[look], local.font[look]);
-    }
-    hit_x_ = type.hit_x;
-    hit_y_ = type.hit_y;
-    hit_w_ = type.hit_w;
-    hit_h_ = type.hit_h;
+    head_ = type.head;
+    for (int look = 0; look < 3; ++look) GUI_CopyText(font_[look], local.font[look]);
     sprite1_ = type.sprite1;
     sprite2_ = type.sprite2;
     place_.Set(window, offset_x, offset_y, local.x, local.y, local.placement == 0);
@@ -190,7 +156,7 @@ void CGuiButton::Update() {
     // "hovered" stays as the last input left it: the effects below read it,
     // and the input may be skipped in this frame.
     entered_ = left_ = clicked_ = false;
-    const GUI_StripStep step = strip_.Advance(timing_, MAIN_FrameDelta);
+    const GUI_StripStep step = strip_.Advance(head_.timing, MAIN_FrameDelta);
     if (has_hover_fx_ && hovered_) hover_fx_.Update(-1);
     if (has_leave_fx_ && !hovered_) leave_fx_.Update(-1);
     // While the strip runs on, the pointer waits for it.
@@ -201,8 +167,7 @@ void CGuiButton::Update() {
 void CGuiButton::HandleInput() {
     hovered_ = false;
     const bool down = act_.IsDown();
-    bool in = CAL_IsPointInRect(CUR_GetX(), CUR_GetY(), place_.draw_x + hit_x_, place_.draw_y + hit_y_, hit_w_,
-                                hit_h_);
+    const bool in = head_.hit.HasPointer(place_.draw_x, place_.draw_y);
     if (down && !press_seen_) {
         press_seen_ = true;
         press_began_over_ = in;  // a press begun elsewhere never presses the button
@@ -211,9 +176,7 @@ void CGuiButton::HandleInput() {
         hovered_ = true;
         if (!over_) {
             over_ = true;
-            strip_.timer = 0;
-            strip_.state = GUI_STRIP_HOVER_IN;
-            if (strip_.frame > timing_.LastHover()) strip_.frame = timing_.LastHover();
+            strip_.HoverIn(head_.timing);
             if (has_hover_fx_) hover_fx_.Reload();
             entered_ = true;
             if (has_hover_ps_) systems_.Start(hover_slot_, centre_x_, centre_y_);
@@ -221,16 +184,13 @@ void CGuiButton::HandleInput() {
         if (down) {
             if (!pressed_ && press_began_over_) {
                 pressed_ = true;
-                strip_.timer = 0;
-                strip_.frame = 0;
-                strip_.state = GUI_STRIP_PRESS;
+                strip_.Press();
                 if (has_press_ps_) presses_.Add(ps_press_, centre_x_, centre_y_, false);
             }
         } else {
             if (pressed_ && press_began_over_) {
                 pressed_ = false;
-                strip_.timer = 0;
-                strip_.state = GUI_STRIP_RELEASE;
+                strip_.Release();
                 clicked_ = true;
             }
             press_seen_ = press_began_over_ = false;
@@ -239,15 +199,12 @@ void CGuiButton::HandleInput() {
     }
     if (over_) {
         over_ = false;
-        strip_.timer = 0;
         if (pressed_) {
             pressed_ = false;
-            strip_.frame = 0;
-            strip_.state = GUI_STRIP_IDLE;
+            strip_.Reset();
             clicked_ = true;
         } else {
-            strip_.state = GUI_STRIP_HOVER_OUT;
-            if (strip_.frame > timing_.LastHover()) strip_.frame = timing_.LastHover();
+            strip_.HoverOut(head_.timing);
         }
         if (has_leave_fx_) leave_fx_.Reload();
         left_ = true;
@@ -259,8 +216,8 @@ void CGuiButton::HandleInput() {
 }
 
 void CGuiButton::PrintCaption(int look, int base_x, int base_y) const {
-    FNT_PrintText(static_cast<float>(base_x + caption_dx_[look]), static_cast<float>(base_y + caption_dy_[look]),
-                  font_[look], FNT_ALIGN_CENTER, caption_);
+    FNT_PrintText(static_cast<float>(base_x + head_.caption_dx[look]),
+                  static_cast<float>(base_y + head_.caption_dy[look]), font_[look], FNT_ALIGN_CENTER, caption_);
 }
 
 void CGuiButton::PrintTinted(int look, int base_x, int base_y, int a, CFX& fx, bool transform) {
@@ -290,7 +247,7 @@ void CGuiButton::Draw() {
     const bool pressing = strip_.state == GUI_STRIP_RELEASE || strip_.state == GUI_STRIP_PRESS;
     // The look the effects fade to: the end of the strip of the state.
     const VID_SpriteId look_sprite = pressing ? sprite2_ : sprite1_;
-    const int look_frame = pressing ? timing_.LastPress() : timing_.LastHover();
+    const int look_frame = pressing ? head_.timing.LastPress() : head_.timing.LastHover();
     const int look = pressing ? GUI_LOOK_PRESS : GUI_LOOK_HOVER;
 
     if (has_hover_fx_ && hovered_) {
@@ -344,15 +301,9 @@ void CGuiButton::Draw() {
             }
         }
     } else {
-        switch (strip_.state) {
-            case GUI_STRIP_IDLE: VID_DrawInt(sprite1_, bx, by, 0); break;
-            case GUI_STRIP_HOVER_OUT:
-            case GUI_STRIP_HOVER_IN: VID_DrawInt(sprite1_, bx, by, strip_.frame); break;
-            default: VID_DrawInt(sprite2_, bx, by, strip_.frame); break;
-        }
+        GUI_DrawStrip(strip_, sprite1_, sprite2_, bx, by);
         systems_.Render();
-        const int strip_look = strip_.state == GUI_STRIP_IDLE ? GUI_LOOK_NORMAL : look;
-        if (caption_on_) PrintCaption(strip_look, bx, by);
+        if (caption_on_) PrintCaption(strip_.Look(), bx, by);
     }
 
     presses_.Render();

@@ -24,9 +24,7 @@ struct GUI_BUTTON_Type {
     char name[GUI_NAME_SIZE];
     VID_SpriteId sprite1;  // normal look at frame 0, then the hover strip
     VID_SpriteId sprite2;  // the press strip
-    int caption_dx[3], caption_dy[3];
-    GUI_StripTiming timing;
-    int hit_x, hit_y, hit_w, hit_h;  // relative to the draw position
+    GUI_TypeHead head;     // caption offsets per look, strip timing, hit rectangle
     char sprite1_name[GUI_NAME_SIZE];
     char sprite2_name[GUI_NAME_SIZE];
     char hover_fx[GUI_NAME_SIZE];  // "" for none
@@ -102,9 +100,7 @@ private:
     bool created_ = false;
     int type_ = -1;
     int local_ = -1;
-    GUI_StripTiming timing_{};
-    int caption_dx_[3] = {}, caption_dy_[3] = {};
-    int hit_x_ = 0, hit_y_ = 0, hit_w_ = 0, hit_h_ = 0;
+    GUI_TypeHead head_{};
     VID_SpriteId sprite1_ = -1, sprite2_ = -1;
     GUI_Place place_;
     int centre_x_ = 0, centre_y_ = 0;

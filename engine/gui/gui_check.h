@@ -20,10 +20,8 @@ struct GUI_CHECK_Type {
     bool used;
     bool sprites_loaded;
     char name[GUI_NAME_SIZE];
-    int caption_dx[3], caption_dy[3];
-    GUI_StripTiming timing;
-    int hit_x, hit_y, hit_w, hit_h;
-    int states;  // 1..10
+    GUI_TypeHead head;  // caption offsets per look, strip timing, hit rectangle
+    int states;         // 1..10
     char normal_name[GUI_CHECK_MAX_STATES][GUI_NAME_SIZE];   // frame 0 and the hover strip
     char pressed_name[GUI_CHECK_MAX_STATES][GUI_NAME_SIZE];  // the press strip
     VID_SpriteId normal[GUI_CHECK_MAX_STATES];
@@ -71,16 +69,16 @@ public:
     // A state outside 0..n-1 gives 0.
     void SetState(int state);
 
-    bool IsMouseEnter() const { return entered_; }
-    bool IsMouseLeave() const { return left_; }
-    bool IsClicked() const { return clicked_; }
-    bool IsHover() const { return hovered_; }
+    bool IsMouseEnter() const { return area_.entered; }
+    bool IsMouseLeave() const { return area_.left; }
+    bool IsClicked() const { return area_.clicked; }
+    bool IsHover() const { return area_.hovered; }
 
     // Inspection.
     bool IsCreated() const { return created_; }
     int GetStates() const { return states_; }
-    int GetStripState() const { return strip_.state; }
-    int GetFrame() const { return strip_.frame; }
+    int GetStripState() const { return area_.strip.state; }
+    int GetFrame() const { return area_.strip.frame; }
     int GetDrawX() const { return place_.draw_x; }
     int GetDrawY() const { return place_.draw_y; }
 
@@ -89,9 +87,7 @@ private:
     void HandleInput();
 
     bool created_ = false;
-    int caption_dx_[3] = {}, caption_dy_[3] = {};
-    GUI_StripTiming timing_{};
-    int hit_x_ = 0, hit_y_ = 0, hit_w_ = 0, hit_h_ = 0;
+    GUI_TypeHead head_{};
     int states_ = 1;
     VID_SpriteId normal_[GUI_CHECK_MAX_STATES] = {};
     VID_SpriteId pressed_sprite_[GUI_CHECK_MAX_STATES] = {};
@@ -100,9 +96,7 @@ private:
     bool caption_on_ = false;
     char font_[3][GUI_NAME_SIZE] = {};
     bool visible_ = false;
-    GUI_Strip strip_;
-    bool over_ = false, pressed_ = false;
+    GUI_PressArea area_;  // the strip, the pointer flags and this frame's events
     int state_ = 0;
-    bool entered_ = false, left_ = false, clicked_ = false, hovered_ = false;
     GUI_MouseAct act_;
 };

@@ -3,8 +3,6 @@
 
 #include <cstring>
 
-#include "engine/core/cal.h"
-#include "engine/core/cur.h"
 #include "engine/core/input.h"
 #include "engine/core/main.h"
 #include "engine/media/fnt.h"
@@ -74,10 +72,7 @@ void ReadType(GUI_EntryReader& r, GUI_EDIT_Type& t) {
     t.timing.hover_frames = r.Int(12);
     t.timing.release = t.timing.press = 1;
     t.timing.press_frames = 1;
-    t.hit_x = r.Int(13);
-    t.hit_y = r.Int(14);
-    t.hit_w = r.Int(15);
-    t.hit_h = r.Int(16);
+    t.hit.Read(r, 13);
     r.Text(17, t.box_name);
     r.Text(18, t.caret_name);
     t.sprites_loaded = false;
@@ -85,12 +80,8 @@ void ReadType(GUI_EntryReader& r, GUI_EDIT_Type& t) {
 }
 
 void ReadLocal(GUI_EntryReader& r, GUI_EDIT_Local& l) {
-    r.Text(1, l.type);
-    l.x = r.Int(2);
-    l.y = r.Int(3);
-    l.placement = r.Int(4);
-    r.Text(5, l.text);
-    for (int look = 0; look < 3; ++look) r.Text(6 + look, l.font[look]);
+    GUI_ReadPlacedHead(r, l);
+    GUI_ReadTextAndFonts(r, l.text, l.font);
     l.max_width = r.Int(9);
     l.digits_only = r.Int(10);
     l.visible = r.Bool(11);
@@ -120,16 +111,9 @@ int GUI_EDIT_FindType(const char* name) { return GUI_FindRow(GUI_EDIT_Types, nam
 int GUI_EDIT_FindLocal(const char* name) { return GUI_FindRow(GUI_EDIT_Locals, name); }
 
 int GUI_EDIT_LoadTypeSprites(const char* type) {
-    const int i = GUI_EDIT_FindType(type);
-    if (i < 0) return 0;
-    GUI_EDIT_Type& t = GUI_EDIT_Types[i];
-    if (t.sprites_loaded) return 1;
-    t.box = VID_LoadSprite(t.box_name);
-    if (VID_IsLoadFailed()) return 0;
-    t.caret = VID_LoadSprite(t.caret_name);
-    if (VID_IsLoadFailed()) return 0;
-    t.sprites_loaded = true;
-    return 1;
+    return GUI_LoadRowSprites(GUI_EDIT_Types, type, [](GUI_EDIT_Type& t) {
+        return GUI_LoadSprite(t.box, t.box_name) && GUI_LoadSprite(t.caret, t.caret_name);
+    });
 }
 
 void CGuiEdit::Create(const char* name, int window, int offset_x, int offset_y) {
@@ -149,10 +133,7 @@ void CGuiEdit::Create(const char* name, int window, int offset_x, int offset_y) 
     caret_dx_ = type.caret_dx;
     caret_dy_ = type.caret_dy;
     timing_ = type.timing;
-    hit_x_ = type.hit_x;
-    hit_y_ = type.hit_y;
-    hit_w_ = type.hit_w;
-    hit_h_ = type.hit_h;
+    hit_ = type.hit;
     box_ = type.box;
     caret_ = type.caret;
     place_.Set(window, offset_x, offset_y, local.x, local.y, local.placement == 0);
@@ -177,6 +158,14 @@ void CGuiEdit::Create(const char* name, int window, int offset_x, int offset_y) 
 
 void CGuiEdit::UpdatePosition() { place_.Update(VID_GetW(box_) / 2, VID_GetH(box_) / 2); }
 
+// The box has no press strip: a press, a click and activation show its
+// hovered look at once.
+void CGuiEdit::ShowHovered() {
+    strip_.timer = 0;
+    strip_.frame = timing_.LastHover();
+    strip_.state = GUI_STRIP_HOVER_IN;
+}
+
 void CGuiEdit::SetPos(int x, int y) {
     place_.x = x;
     place_.y = y;
@@ -200,9 +189,7 @@ void CGuiEdit::SetActive(bool active) {
     active_ = true;
     over_ = true;
     pressed_ = false;
-    strip_.timer = 0;
-    strip_.frame = timing_.LastHover();
-    strip_.state = GUI_STRIP_HOVER_IN;
+    ShowHovered();
     caret_fx_.Reload();
 }
 
@@ -227,29 +214,22 @@ void CGuiEdit::Update() {
 void CGuiEdit::HandleInput() {
     clicked_ = entered_ = hovered_ = false;
     const bool down = act_.IsDown();
-    const bool in = CAL_IsPointInRect(CUR_GetX(), CUR_GetY(), place_.draw_x + hit_x_, place_.draw_y + hit_y_, hit_w_,
-                                      hit_h_);
-    if (in) {
+    if (hit_.HasPointer(place_.draw_x, place_.draw_y)) {
         hovered_ = true;
         if (down) {
             if (!pressed_) {
                 pressed_ = true;
-                strip_.frame = timing_.LastHover();
-                strip_.state = GUI_STRIP_HOVER_IN;
-                strip_.timer = 0;
+                ShowHovered();
             }
         } else if (pressed_) {
             pressed_ = false;
-            strip_.frame = timing_.LastHover();
-            strip_.state = GUI_STRIP_HOVER_IN;
-            strip_.timer = 0;
+            ShowHovered();
             caret_fx_.Reload();
             clicked_ = true;
             active_ = true;
         } else if (!over_) {
             over_ = true;
-            strip_.state = GUI_STRIP_HOVER_IN;
-            strip_.timer = 0;
+            strip_.HoverIn(timing_);
         }
     } else if (pressed_) {
         // A press that leaves the box is dropped without a trace.
@@ -257,8 +237,7 @@ void CGuiEdit::HandleInput() {
         strip_.Reset();
     } else if (over_) {
         over_ = false;
-        strip_.state = GUI_STRIP_HOVER_OUT;
-        strip_.timer = 0;
+        strip_.HoverOut(timing_);
     }
     if (!active_) return;
 

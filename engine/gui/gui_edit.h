@@ -27,7 +27,7 @@ struct GUI_EDIT_Type {
     int text_dx[3], text_dy[3];
     int caret_dy, caret_dx;  // the caret's dx is added after the text
     GUI_StripTiming timing;  // hover-out, hover-in and the hover strip only
-    int hit_x, hit_y, hit_w, hit_h;
+    GUI_HitRect hit;
     char box_name[GUI_NAME_SIZE];
     char caret_name[GUI_NAME_SIZE];
 };
@@ -103,6 +103,7 @@ public:
 
 private:
     void UpdatePosition();
+    void ShowHovered();
     void HandleInput();
     void Type();
     void Backspace();
@@ -113,7 +114,7 @@ private:
     int text_dx_[3] = {}, text_dy_[3] = {};
     int caret_dx_ = 0, caret_dy_ = 0;
     GUI_StripTiming timing_{};
-    int hit_x_ = 0, hit_y_ = 0, hit_w_ = 0, hit_h_ = 0;
+    GUI_HitRect hit_{};
     VID_SpriteId box_ = -1, caret_ = -1;
     GUI_Place place_;
     char text_[GUI_NAME_SIZE] = "";

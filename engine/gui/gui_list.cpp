@@ -1,8 +1,6 @@
 // List selectors (see gui_list.h).
 #include "engine/gui/gui_list.h"
 
-#include "engine/core/cal.h"
-#include "engine/core/cur.h"
 #include "engine/core/main.h"
 #include "engine/media/fnt.h"
 
@@ -33,12 +31,7 @@ void ReadType(GUI_EntryReader& r, GUI_LIST_Type& t) {
         t.timing[a].hover_frames = r.Int(17 + a * 2);
         t.timing[a].press_frames = r.Int(18 + a * 2);
     }
-    for (int a = 0; a < 2; ++a) {
-        t.hit_x[a] = r.Int(21 + a * 4);
-        t.hit_y[a] = r.Int(22 + a * 4);
-        t.hit_w[a] = r.Int(23 + a * 4);
-        t.hit_h[a] = r.Int(24 + a * 4);
-    }
+    for (int a = 0; a < 2; ++a) t.hit[a].Read(r, 21 + a * 4);
     for (int a = 0; a < 2; ++a) {
         r.Text(29 + a * 2, t.arrow_name[a]);
         r.Text(30 + a * 2, t.pressed_name[a]);
@@ -49,10 +42,7 @@ void ReadType(GUI_EntryReader& r, GUI_LIST_Type& t) {
 }
 
 void ReadLocal(GUI_EntryReader& r, GUI_LIST_Local& l) {
-    r.Text(1, l.type);
-    l.x = r.Int(2);
-    l.y = r.Int(3);
-    l.placement = r.Int(4);
+    GUI_ReadPlacedHead(r, l);
     r.Text(5, l.font);
     l.count = r.Int(6);
     l.selected = r.Int(7);
@@ -78,24 +68,12 @@ int GUI_LIST_FindType(const char* name) { return GUI_FindRow(GUI_LIST_Types, nam
 int GUI_LIST_FindLocal(const char* name) { return GUI_FindRow(GUI_LIST_Locals, name); }
 
 int GUI_LIST_LoadTypeSprites(const char* type) {
-    const int i = GUI_LIST_FindType(type);
-    if (i < 0) return 0;
-    GUI_LIST_Type& t = GUI_LIST_Types[i];
-    if (t.sprites_loaded) return 1;
-    struct Load {
-        VID_SpriteId* id;
-        const char* name;
-    } const loads[] = {{&t.arrow[0], t.arrow_name[0]},
-                       {&t.pressed[0], t.pressed_name[0]},
-                       {&t.arrow[1], t.arrow_name[1]},
-                       {&t.pressed[1], t.pressed_name[1]},
-                       {&t.back, t.back_name}};
-    for (const Load& l : loads) {
-        *l.id = VID_LoadSprite(l.name);
-        if (VID_IsLoadFailed()) return 0;
-    }
-    t.sprites_loaded = true;
-    return 1;
+    // In the order of their positions, 29 to 33.
+    return GUI_LoadRowSprites(GUI_LIST_Types, type, [](GUI_LIST_Type& t) {
+        return GUI_LoadSprite(t.arrow[0], t.arrow_name[0]) && GUI_LoadSprite(t.pressed[0], t.pressed_name[0]) &&
+               GUI_LoadSprite(t.arrow[1], t.arrow_name[1]) && GUI_LoadSprite(t.pressed[1], t.pressed_name[1]) &&
+               GUI_LoadSprite(t.back, t.back_name);
+    });
 }
 
 void CGuiList::Create(const char* name, int window, int offset_x, int offset_y) {
@@ -117,10 +95,7 @@ void CGuiList::Create(const char* name, int window, int offset_x, int offset_y) 
         a.timing = type.timing[i];
         a.dx = type.arrow_dx[i];
         a.dy = type.arrow_dy[i];
-        a.hit_x = type.hit_x[i];
-        a.hit_y = type.hit_y[i];
-        a.hit_w = type.hit_w[i];
-        a.hit_h = type.hit_h[i];
+        a.hit = type.hit[i];
         a.sprite = type.arrow[i];
         a.pressed = type.pressed[i];
     }
@@ -143,22 +118,22 @@ void CGuiList::UpdatePosition() {
     // Centred on the middle between the arrows, and on half the height of
     // the right arrow's hit area below the arrows' mean top.
     const Arrow &l = arrows_[GUI_ARROW_LEFT], &r = arrows_[GUI_ARROW_RIGHT];
-    place_.Update((r.dx - l.dx) / 2, (r.hit_h + r.dy - l.dy) / 2);
+    place_.Update((r.dx - l.dx) / 2, (r.hit.h + r.dy - l.dy) / 2);
 }
 
 void CGuiList::SetSelected(int index) {
     if (index >= 0 && index < count_) selected_ = index;
 }
 
-bool CGuiList::IsMouseEnter() const { return arrows_[0].entered || arrows_[1].entered; }
-bool CGuiList::IsMouseLeave() const { return arrows_[0].left || arrows_[1].left; }
-bool CGuiList::IsClicked() const { return arrows_[0].clicked || arrows_[1].clicked; }
-bool CGuiList::IsHover() const { return arrows_[0].hovered || arrows_[1].hovered; }
+bool CGuiList::IsMouseEnter() const { return arrows_[0].area.entered || arrows_[1].area.entered; }
+bool CGuiList::IsMouseLeave() const { return arrows_[0].area.left || arrows_[1].area.left; }
+bool CGuiList::IsClicked() const { return arrows_[0].area.clicked || arrows_[1].area.clicked; }
+bool CGuiList::IsHover() const { return arrows_[0].area.hovered || arrows_[1].area.hovered; }
 
 void CGuiList::Update() {
     if (!created_) return;
     HandleInput();
-    for (Arrow& a : arrows_) a.strip.Advance(a.timing, MAIN_FrameDelta);
+    for (Arrow& a : arrows_) a.area.strip.Advance(a.timing, MAIN_FrameDelta);
 }
 
 void CGuiList::HandleInput() {
@@ -168,45 +143,8 @@ void CGuiList::HandleInput() {
 }
 
 void CGuiList::HandleArrow(Arrow& a, int step, bool down) {
-    a.entered = a.left = a.clicked = a.hovered = false;
-    const bool in = CAL_IsPointInRect(CUR_GetX(), CUR_GetY(), place_.draw_x + a.hit_x, place_.draw_y + a.hit_y,
-                                      a.hit_w, a.hit_h);
-    GUI_Strip& s = a.strip;
-    if (in) {
-        a.hovered = true;
-        if (down && !a.is_pressed) {
-            a.is_pressed = true;
-            s.frame = 0;
-            s.timer = 0;
-            s.state = GUI_STRIP_PRESS;
-        } else if (!down && a.is_pressed) {
-            a.is_pressed = false;
-            s.timer = 0;
-            s.state = GUI_STRIP_RELEASE;
-            a.clicked = true;
-            selected_ = (selected_ + step + count_) % count_;
-        } else if (!down && !a.over) {
-            a.over = true;
-            s.timer = 0;
-            s.state = GUI_STRIP_HOVER_IN;
-            // The hover strip runs on from where the strip stands, within its own frames.
-            if (s.frame > a.timing.LastHover()) s.frame = a.timing.LastHover();
-            a.entered = true;
-        }
-        return;
-    }
-    if (a.is_pressed) {
-        a.is_pressed = a.over = false;
-        s.frame = 0;
-        s.timer = 0;
-        s.state = GUI_STRIP_IDLE;
-    } else if (a.over) {
-        a.over = false;
-        s.timer = 0;
-        s.state = GUI_STRIP_HOVER_OUT;
-        if (s.frame > a.timing.LastHover()) s.frame = a.timing.LastHover();
-        a.left = true;
-    }
+    a.area.Handle(a.hit.HasPointer(place_.draw_x, place_.draw_y), down, a.timing);
+    if (a.area.clicked) selected_ = (selected_ + step + count_) % count_;
 }
 
 void CGuiList::Draw() {
@@ -214,15 +152,7 @@ void CGuiList::Draw() {
     UpdatePosition();
     const int x = place_.draw_x, y = place_.draw_y;
     VID_DrawInt(back_, x + back_dx_, y + back_dy_, 0);
-    for (const Arrow& a : arrows_) {
-        const GUI_Strip& s = a.strip;
-        switch (s.state) {
-            case GUI_STRIP_IDLE: VID_DrawInt(a.sprite, x + a.dx, y + a.dy, 0); break;
-            case GUI_STRIP_HOVER_OUT:
-            case GUI_STRIP_HOVER_IN: VID_DrawInt(a.sprite, x + a.dx, y + a.dy, s.frame); break;
-            default: VID_DrawInt(a.pressed, x + a.dx, y + a.dy, s.frame); break;
-        }
-    }
+    for (const Arrow& a : arrows_) GUI_DrawStrip(a.area.strip, a.sprite, a.pressed, x + a.dx, y + a.dy);
     // Items are texts to show, never formats.
     if (text_on_)
         FNT_PrintText(static_cast<float>(x + text_dx_), static_cast<float>(y + text_dy_), font_, FNT_ALIGN_CENTER,

@@ -24,9 +24,9 @@ struct GUI_LIST_Type {
     int arrow_dx[2], arrow_dy[2];
     int back_dx, back_dy;
     GUI_StripTiming timing[2];
-    int hit_x[2], hit_y[2], hit_w[2], hit_h[2];  // from the draw position too
-    char arrow_name[2][GUI_NAME_SIZE];          // the hover strip
-    char pressed_name[2][GUI_NAME_SIZE];        // the press strip
+    GUI_HitRect hit[2];                   // from the draw position too
+    char arrow_name[2][GUI_NAME_SIZE];    // the hover strip
+    char pressed_name[2][GUI_NAME_SIZE];  // the press strip
     char back_name[GUI_NAME_SIZE];
     VID_SpriteId arrow[2], pressed[2], back;
 };
@@ -81,8 +81,8 @@ public:
     // Inspection.
     bool IsCreated() const { return created_; }
     int GetCount() const { return count_; }
-    int GetState(int arrow) const { return arrows_[arrow].strip.state; }
-    int GetFrame(int arrow) const { return arrows_[arrow].strip.frame; }
+    int GetState(int arrow) const { return arrows_[arrow].area.strip.state; }
+    int GetFrame(int arrow) const { return arrows_[arrow].area.strip.frame; }
     int GetDrawX() const { return place_.draw_x; }
     int GetDrawY() const { return place_.draw_y; }
 
@@ -90,11 +90,9 @@ private:
     struct Arrow {
         GUI_StripTiming timing{};
         int dx = 0, dy = 0;
-        int hit_x = 0, hit_y = 0, hit_w = 0, hit_h = 0;
+        GUI_HitRect hit{};
         VID_SpriteId sprite = -1, pressed = -1;
-        GUI_Strip strip;
-        bool over = false, is_pressed = false;
-        bool entered = false, left = false, clicked = false, hovered = false;
+        GUI_PressArea area;  // the strip, the pointer flags and this frame's events
     };
 
     void UpdatePosition();

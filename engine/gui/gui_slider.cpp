@@ -3,7 +3,6 @@
 
 #include <cstdlib>
 
-#include "engine/core/cal.h"
 #include "engine/core/cur.h"
 #include "engine/core/main.h"
 
@@ -18,10 +17,7 @@ void ReadType(GUI_EntryReader& r, GUI_SLIDER_Type& t) {
     t.hover_out = r.Int(1);
     t.hover_in = r.Int(2);
     t.frames = r.Int(3);
-    t.hit_x = r.Int(4);
-    t.hit_y = r.Int(5);
-    t.hit_w = r.Int(6);
-    t.hit_h = r.Int(7);
+    t.hit.Read(r, 4);
     t.knob_dx = r.Int(8);
     t.knob_dy = r.Int(9);
     t.track = r.Int(10);
@@ -32,10 +28,7 @@ void ReadType(GUI_EntryReader& r, GUI_SLIDER_Type& t) {
 }
 
 void ReadLocal(GUI_EntryReader& r, GUI_SLIDER_Local& l) {
-    r.Text(1, l.type);
-    l.x = r.Int(2);
-    l.y = r.Int(3);
-    l.placement = r.Int(4);
+    GUI_ReadPlacedHead(r, l);
     l.min = r.Int(5);
     l.max = r.Int(6);
     l.value = r.Int(7);
@@ -60,16 +53,9 @@ int GUI_SLIDER_FindType(const char* name) { return GUI_FindRow(GUI_SLIDER_Types,
 int GUI_SLIDER_FindLocal(const char* name) { return GUI_FindRow(GUI_SLIDER_Locals, name); }
 
 int GUI_SLIDER_LoadTypeSprites(const char* type) {
-    const int i = GUI_SLIDER_FindType(type);
-    if (i < 0) return 0;
-    GUI_SLIDER_Type& t = GUI_SLIDER_Types[i];
-    if (t.sprites_loaded) return 1;
-    t.bar = VID_LoadSprite(t.bar_name);
-    if (VID_IsLoadFailed()) return 0;
-    t.knob = VID_LoadSprite(t.knob_name);
-    if (VID_IsLoadFailed()) return 0;
-    t.sprites_loaded = true;
-    return 1;
+    return GUI_LoadRowSprites(GUI_SLIDER_Types, type, [](GUI_SLIDER_Type& t) {
+        return GUI_LoadSprite(t.bar, t.bar_name) && GUI_LoadSprite(t.knob, t.knob_name);
+    });
 }
 
 void CGuiSlider::Create(const char* name, int window, int offset_x, int offset_y) {
@@ -81,10 +67,7 @@ void CGuiSlider::Create(const char* name, int window, int offset_x, int offset_y
     const GUI_SLIDER_Type& type = GUI_SLIDER_Types[t];
 
     timing_ = GUI_StripTiming{type.hover_out, type.hover_in, 1, 1, type.frames, 1};
-    hit_x_ = type.hit_x;
-    hit_y_ = type.hit_y;
-    hit_w_ = type.hit_w;
-    hit_h_ = type.hit_h;
+    hit_ = type.hit;
     knob_dx_ = type.knob_dx;
     knob_dy_ = type.knob_dy;
     track_ = type.track < 0 ? 0 : type.track;
@@ -146,9 +129,7 @@ void CGuiSlider::HandleInput() {
     entered_ = left_ = released_ = false;
     const int px = CUR_GetX();
     const bool down = act_.IsDown();
-    const bool in = CAL_IsPointInRect(px, CUR_GetY(), place_.draw_x + hit_x_ + knob_offset_, place_.draw_y + hit_y_,
-                                      hit_w_, hit_h_);
-    if (in) {
+    if (hit_.HasPointer(place_.draw_x + knob_offset_, place_.draw_y)) {
         if (down && !dragging_) {
             dragging_ = true;
             last_x_ = px;
@@ -158,8 +139,7 @@ void CGuiSlider::HandleInput() {
             released_ = true;
         } else if (!down && !over_) {
             over_ = true;
-            strip_.state = GUI_STRIP_HOVER_IN;
-            strip_.timer = 0;
+            strip_.HoverIn(timing_);
             entered_ = true;
         }
     } else {
@@ -171,8 +151,7 @@ void CGuiSlider::HandleInput() {
         }
         if (!dragging_ && over_) {
             over_ = false;
-            strip_.state = GUI_STRIP_HOVER_OUT;
-            strip_.timer = 0;
+            strip_.HoverOut(timing_);
             left_ = true;
         }
     }

@@ -18,7 +18,7 @@ struct GUI_SLIDER_Type {
     char name[GUI_NAME_SIZE];
     int hover_out, hover_in;  // knob strip, ms per frame
     int frames;               // of the knob's hover strip
-    int hit_x, hit_y, hit_w, hit_h;  // from the knob's position
+    GUI_HitRect hit;                 // from the knob's position
     int knob_dx, knob_dy;            // the knob's position at value 0, from the draw position
     int track;                       // pixels the knob runs right from there
     char bar_name[GUI_NAME_SIZE];    // frame 0 empty; frame 1, when there is one, filled
@@ -87,7 +87,7 @@ private:
 
     bool created_ = false;
     GUI_StripTiming timing_{};
-    int hit_x_ = 0, hit_y_ = 0, hit_w_ = 0, hit_h_ = 0;
+    GUI_HitRect hit_{};
     int knob_dx_ = 0, knob_dy_ = 0, track_ = 0;
     VID_SpriteId bar_ = -1, knob_ = -1;
     GUI_Place place_;

@@ -1,6 +1,8 @@
 // Shared widget parts (see gui_widget.h).
 #include "engine/gui/gui_widget.h"
 
+#include "engine/core/cal.h"
+#include "engine/core/cur.h"
 #include "engine/core/input.h"
 #include "engine/core/main.h"
 #include "engine/gui/win.h"
@@ -43,6 +45,41 @@ void GUI_EntryReader::OptionalText(int pos, char* out, int size) {
 }
 
 bool GUI_EntryReader::OptionalBool(int pos) { return INI_GetBool(file_, table_, key_, pos - 1, INI_NO_INDEX); }
+
+void GUI_ReadTextAndFonts(GUI_EntryReader& r, char (&text)[GUI_NAME_SIZE], char (&fonts)[3][GUI_NAME_SIZE]) {
+    r.Text(5, text);
+    for (int look = 0; look < 3; ++look) r.Text(6 + look, fonts[look]);
+}
+
+bool GUI_LoadSprite(VID_SpriteId& id, const char* name) {
+    id = VID_LoadSprite(name);
+    return !VID_IsLoadFailed();
+}
+
+void GUI_HitRect::Read(GUI_EntryReader& r, int pos) {
+    x = r.Int(pos);
+    y = r.Int(pos + 1);
+    w = r.Int(pos + 2);
+    h = r.Int(pos + 3);
+}
+
+bool GUI_HitRect::HasPointer(int at_x, int at_y) const {
+    return CAL_IsPointInRect(CUR_GetX(), CUR_GetY(), at_x + x, at_y + y, w, h);
+}
+
+void GUI_TypeHead::Read(GUI_EntryReader& r) {
+    for (int look = 0; look < 3; ++look) {
+        caption_dx[look] = r.Int(1 + look * 2);
+        caption_dy[look] = r.Int(2 + look * 2);
+    }
+    timing.hover_out = r.Int(7);
+    timing.hover_in = r.Int(8);
+    timing.release = r.Int(9);
+    timing.press = r.Int(10);
+    timing.hover_frames = r.Int(11);
+    timing.press_frames = r.Int(12);
+    hit.Read(r, 13);
+}
 
 void GUI_Place::Set(int window_num, int off_x, int off_y, int px, int py, bool centre) {
     window = window_num;
@@ -128,4 +165,74 @@ GUI_StripStep GUI_Strip::Advance(const GUI_StripTiming& t, int ms) {
         }
     }
     return step;
+}
+
+void GUI_Strip::HoverIn(const GUI_StripTiming& t) {
+    timer = 0;
+    state = GUI_STRIP_HOVER_IN;
+    if (frame > t.LastHover()) frame = t.LastHover();
+}
+
+void GUI_Strip::HoverOut(const GUI_StripTiming& t) {
+    timer = 0;
+    state = GUI_STRIP_HOVER_OUT;
+    if (frame > t.LastHover()) frame = t.LastHover();
+}
+
+void GUI_Strip::Press() {
+    timer = 0;
+    frame = 0;
+    state = GUI_STRIP_PRESS;
+}
+
+void GUI_Strip::Release() {
+    timer = 0;
+    state = GUI_STRIP_RELEASE;
+}
+
+int GUI_Strip::Look() const {
+    switch (state) {
+        case GUI_STRIP_IDLE: return 0;
+        case GUI_STRIP_HOVER_OUT:
+        case GUI_STRIP_HOVER_IN: return 1;
+        default: return 2;
+    }
+}
+
+void GUI_DrawStrip(const GUI_Strip& s, VID_SpriteId hover, VID_SpriteId press, int x, int y) {
+    switch (s.Look()) {
+        case 0: VID_DrawInt(hover, x, y, 0); break;
+        case 1: VID_DrawInt(hover, x, y, s.frame); break;
+        default: VID_DrawInt(press, x, y, s.frame); break;
+    }
+}
+
+void GUI_PressArea::Handle(bool in, bool down, const GUI_StripTiming& t) {
+    entered = left = clicked = hovered = false;
+    if (in) {
+        hovered = true;
+        if (down) {
+            if (!pressed) {
+                pressed = true;
+                strip.Press();
+            }
+        } else if (pressed) {
+            pressed = false;
+            strip.Release();
+            clicked = true;
+        } else if (!over) {
+            over = true;
+            strip.HoverIn(t);
+            entered = true;
+        }
+        return;
+    }
+    if (pressed) {
+        pressed = over = false;
+        strip.Reset();
+    } else if (over) {
+        over = false;
+        strip.HoverOut(t);
+        left = true;
+    }
 }

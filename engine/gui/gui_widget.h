@@ -1,8 +1,9 @@
 // What every widget kind shares: its two tables read by name from the
 // engine data (types in `gui`, placed widgets in `gui_ld`), an entry reader
-// by 1-based position, placement at its own point or centred, inside a live
-// window or at an offset, an act on the left mouse button of its own, and
-// the clock of the hover and press sprite strips.
+// by 1-based position, a type's sprites loaded once, hit rectangles under
+// the pointer, placement at its own point or centred, inside a live window
+// or at an offset, an act on the left mouse button of its own, and the
+// clock, the moves and the drawing of the hover and press sprite strips.
 #pragma once
 
 #include <cstring>
@@ -10,6 +11,7 @@
 #include "engine/core/act.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "engine/media/vid.h"
 
 constexpr int GUI_NAME_SIZE = 100;  // names, captions and texts keep up to 99 bytes
 
@@ -114,6 +116,20 @@ int GUI_ReadTable(const GUI_TableWalk& walk, Row (&rows)[N], Read read) {
     return count;
 }
 
+// Positions 1-4 every placed widget starts with: its type's name, x, y and
+// the placement (0 centred on (x, y), else its top-left corner there).
+template <typename Local>
+void GUI_ReadPlacedHead(GUI_EntryReader& r, Local& l) {
+    r.Text(1, l.type);
+    l.x = r.Int(2);
+    l.y = r.Int(3);
+    l.placement = r.Int(4);
+}
+
+// Positions 5-8 of placed buttons, check boxes and edit boxes: a text and
+// the fonts of the three looks.
+void GUI_ReadTextAndFonts(GUI_EntryReader& r, char (&text)[GUI_NAME_SIZE], char (&fonts)[3][GUI_NAME_SIZE]);
+
 // Exact-name search over the used rows; -1 when there is none.
 template <typename Row, int N>
 int GUI_FindRow(const Row (&rows)[N], const char* name) {
@@ -122,6 +138,34 @@ int GUI_FindRow(const Row (&rows)[N], const char* name) {
         if (rows[i].used && std::strcmp(rows[i].name, name) == 0) return i;
     return -1;
 }
+
+// Loads one sprite of a type into `id`; false when it fails.
+bool GUI_LoadSprite(VID_SpriteId& id, const char* name);
+
+// Loads the sprites of the named type once: `load(row)` loads them in
+// order and gives false at the first that fails. 1 when they are loaded
+// (now or before), 0 for a type that does not exist or a sprite that fails.
+// Rows need `sprites_loaded`.
+template <typename Row, int N, typename Load>
+int GUI_LoadRowSprites(Row (&rows)[N], const char* type, Load load) {
+    const int i = GUI_FindRow(rows, type);
+    if (i < 0) return 0;
+    Row& row = rows[i];
+    if (row.sprites_loaded) return 1;
+    if (!load(row)) return 0;
+    row.sprites_loaded = true;
+    return 1;
+}
+
+// A hit rectangle, relative to the point it is placed at.
+struct GUI_HitRect {
+    int x, y, w, h;
+
+    // Reads x, y, w, h from positions pos .. pos + 3.
+    void Read(GUI_EntryReader& r, int pos);
+    // Whether the pointer lies in the rectangle placed at (at_x, at_y), edges included.
+    bool HasPointer(int at_x, int at_y) const;
+};
 
 // Where a widget sits: its own point, either its top-left corner or (for a
 // centred placement) its middle, moved by a live window's position or else
@@ -179,6 +223,17 @@ struct GUI_StripTiming {
     int LastPress() const { return (press_frames < 1 ? 1 : press_frames) - 1; }
 };
 
+// The head button and check types share, positions 1-16: the caption
+// offsets of the three looks (normal or idle, hover, press), the strip
+// timing and the hit rectangle from the draw position.
+struct GUI_TypeHead {
+    int caption_dx[3], caption_dy[3];  // 1-6: dx, dy a look
+    GUI_StripTiming timing;            // 7-12
+    GUI_HitRect hit;                   // 13-16
+
+    void Read(GUI_EntryReader& r);
+};
+
 // What one advance did: `moved` when a step changed the frame without
 // ending the strip; `ended` when a step met the strip's end (hover-in or
 // press trying to pass the last frame, hover-out reaching frame 0, release
@@ -199,4 +254,36 @@ struct GUI_Strip {
     // less counts as 1 ms, so the steps always use the time up. A change of
     // state ends the advance; the time left waits for the next one.
     GUI_StripStep Advance(const GUI_StripTiming& t, int ms);
+
+    // The moves the pointer starts, each with the timer at 0. The hover
+    // strip runs forward or back from where the strip stands, within its
+    // own frames (the press strip may stand past them).
+    void HoverIn(const GUI_StripTiming& t);
+    void HoverOut(const GUI_StripTiming& t);
+    // The press strip runs forward from frame 0, or back from where it stands.
+    void Press();
+    void Release();
+
+    // The look of the state: 0 idle, 1 hover (out or in), 2 press or release.
+    int Look() const;
+};
+
+// Draws the strip at (x, y): idle, frame 0 of the hover sprite; hovering,
+// the hover sprite at the strip's frame; pressing or releasing, the press
+// sprite at the strip's frame.
+void GUI_DrawStrip(const GUI_Strip& s, VID_SpriteId hover, VID_SpriteId press, int x, int y);
+
+// A hit area that takes the left button as check boxes and list arrows do.
+// A press counts wherever it began: held over the area it runs the press
+// strip, and released there it clicks. Taken off the area a press is
+// dropped without a click and the strip goes idle.
+struct GUI_PressArea {
+    GUI_Strip strip;
+    bool over = false, pressed = false;
+    // This frame's events.
+    bool entered = false, left = false, clicked = false, hovered = false;
+
+    void Reset() { *this = GUI_PressArea(); }
+    // One frame: `in` the pointer over the area, `down` the button held.
+    void Handle(bool in, bool down, const GUI_StripTiming& t);
 };

@@ -10,23 +10,17 @@
 #include <vector>
 
 #include "engine/core/act.h"
-#include "engine/core/cur.h"
-#include "engine/core/input.h"
 #include "engine/core/main.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_button.h"
-#include "engine/media/fnt.h"
 #include "engine/media/vid.h"
 #include "engine/media/vid_ps.h"
 #include "tests/engine/gui/widget_test.h"
-#include "tests/support/headless_window.h"
-#include "tests/support/test_support.h"
 
 namespace {
 
 using testsupport::kBlack;
 using testsupport::Rgb;
-using testsupport::ScopedCwd;
 
 // Frame colours of the strips: hover strip frames 0..2, press strip frames 0..1.
 constexpr Rgb kHover0{255, 0, 0}, kHover1{0, 255, 0}, kHover2{0, 0, 255};
@@ -95,17 +89,6 @@ protected:
         Input(in ? 15 : 60, in ? 15 : 50, down, delta);
         b.Update();
     }
-    static std::string Events(const CGuiButton& b) {
-        std::string e;
-        if (b.IsMouseEnter()) e += 'E';
-        if (b.IsMouseLeave()) e += 'L';
-        if (b.IsClicked()) e += 'C';
-        if (b.IsHover()) e += 'H';
-        return e;
-    }
-    void Render(CGuiButton& b) {
-        WidgetTest::Render([&] { b.Draw(); });
-    }
 };
 
 // Pointer: 'i' over the button, 'o' away; button: 'd' held, 'u' up. Each
@@ -154,7 +137,7 @@ TEST_F(Button, ClickRules) {
         std::string got, want;
         for (const Step& s : c.frames) {
             Frame(b, s.input[0] == 'i', s.input[1] == 'd', c.delta);
-            got += Events(b) + " ";
+            got += testsupport::PointerEvents(b) + " ";
             want += std::string(s.events) + " ";
         }
         EXPECT_EQ(got, want);
@@ -198,26 +181,13 @@ TEST_F(Button, StripRunsForwardAndBack) {
 }
 
 TEST_F(Button, Placement) {
-    struct Case {
-        const char* name;
-        const char* button;
-        int window, off_x, off_y;
-        int x, y;
-    } cases[] = {
+    testsupport::ExpectPlacements<CGuiButton>({
         {"its own point, default offset", "b", -1, -1000, -1000, 10, 10},
         {"an offset moves it", "b", -1, 5, 7, 15, 17},
         {"a negative offset is none", "b", -1000, -3, 4, 10, 14},
         {"centred on its point by half of sprite 1", "centred", -1, -1000, -1000, 20, 15},
         {"a window's position takes the offset's place", "b", 3, 5, 7, 10, 10},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CGuiButton b;
-        b.Create(c.button, c.window, c.off_x, c.off_y);
-        ASSERT_TRUE(b.IsCreated());
-        EXPECT_EQ(b.GetDrawX(), c.x);
-        EXPECT_EQ(b.GetDrawY(), c.y);
-    }
+    });
     CGuiButton b;
     b.Create("centred", -1, -1000, -1000);
     b.SetPos(40, 30);
@@ -230,14 +200,8 @@ TEST_F(Button, Placement) {
     EXPECT_EQ(At(29, 25), kBlack);
     EXPECT_EQ(At(30, 24), kBlack);
 
-    CGuiButton missing;
-    missing.Create("no_type", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Create("nothing of that name", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Update();
-    missing.Draw();
-    EXPECT_FALSE(missing.IsClicked());
+    testsupport::ExpectNotCreated<CGuiButton>({"no_type", "nothing of that name"},
+                                              [](const CGuiButton& b) { return b.IsClicked(); });
 }
 
 TEST_F(Button, Looks) {
@@ -284,19 +248,14 @@ TEST_F(Button, CaptionIsPrintedAsItStands) {
     CGuiButton b;
     b.Create("percent", -1, -1000, -1000);
     ASSERT_TRUE(b.IsCreated());
-    auto glyph_pixels = [this] {
-        int n = 0;
-        for (int x = 0; x < kW; ++x) n += At(x, 10) == kGlyph;
-        return n;
-    };
     Render(b);
-    EXPECT_EQ(glyph_pixels(), 8) << "both percent signs, 4 px each";
+    EXPECT_EQ(CountOnRow(10, kGlyph), 8) << "both percent signs, 4 px each";
     b.SetText("%");
     Render(b);
-    EXPECT_EQ(glyph_pixels(), 4);
+    EXPECT_EQ(CountOnRow(10, kGlyph), 4);
     b.SetText("");
     Render(b);
-    EXPECT_EQ(glyph_pixels(), 0);
+    EXPECT_EQ(CountOnRow(10, kGlyph), 0);
 }
 
 TEST_F(Button, AButtonThatOutlivesTheEngineLeavesItAlone) {
@@ -322,11 +281,10 @@ TEST_F(Button, AButtonThatOutlivesTheEngineLeavesItAlone) {
     EXPECT_NE(ACT_Create(0), row) << "after the engine closed, the button left its act alone";
 }
 
-TEST(ButtonTables, BrokenEntriesAreLeftOutAlone) {
-    testsupport::TempDir game;
-    ScopedCwd cwd(game.path());
-    testsupport::LogCapture log(game / "test.log");
-    testsupport::WriteFile(game / "q_engine_data.lua", R"(
+using ButtonTables = testsupport::EngineFolderTest;
+
+TEST_F(ButtonTables, BrokenEntriesAreLeftOutAlone) {
+    ASSERT_NO_FATAL_FAILURE(StartSettings(R"(
 gui = { BUTTONS = {
   good = { 0, 0, 0, 0, 0, 0,  10, 10, 10, 10,  3, 2,  0, 0, 20, 10, "s1", "s2" },
   no_sprite2 = { 0, 0, 0, 0, 0, 0,  10, 10, 10, 10,  3, 2,  0, 0, 20, 10, "s1" },
@@ -336,9 +294,7 @@ gui_ld = { BUTTONS = {
   no_caption = { "good", 1, 2, 0 },
   last = { "good", 3, 4, 1, "Two", "f", "f", "f", true, "", "", "press" },
 } }
-)");
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
+)"));
     EXPECT_EQ(GUI_Init(), 1);
     EXPECT_GE(GUI_BUTTON_FindType("good"), 0);
     EXPECT_EQ(GUI_BUTTON_FindType("no_sprite2"), -1);
@@ -349,47 +305,31 @@ gui_ld = { BUTTONS = {
     EXPECT_STREQ(GUI_BUTTON_Locals[last].caption, "Two");
     EXPECT_STREQ(GUI_BUTTON_Locals[last].ps_press, "press");
     EXPECT_STREQ(GUI_BUTTON_Locals[last].ps_always, "");
-    const std::string text = log.Text();
-    for (const char* line : {"[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: ld button \"no_caption\": position 5 is "
-                             "missing, entry left out",
-                             "[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: sd button \"no_sprite2\": position 18 is "
-                             "missing, entry left out",
-                             "[ :) ] Q_GUI_BUTTON.GUI_BUTTON_Init: 1 gui buttons has been loaded",
-                             "[ :) ] Q_GUI_BUTTON.GUI_BUTTON_Init: 2 gui local buttons has been loaded"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
-    INI_Close();
+    testsupport::ExpectLogLines(
+        log.Text(), {"[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: ld button \"no_caption\": position 5 is missing, "
+                     "entry left out",
+                     "[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: sd button \"no_sprite2\": position 18 is missing, "
+                     "entry left out",
+                     "[ :) ] Q_GUI_BUTTON.GUI_BUTTON_Init: 1 gui buttons has been loaded",
+                     "[ :) ] Q_GUI_BUTTON.GUI_BUTTON_Init: 2 gui local buttons has been loaded"});
 
     // Full tables: the key past the capacity is logged and ends the reading.
-    testsupport::WriteFile(game / "q_engine_data.lua", R"(
+    ASSERT_NO_FATAL_FAILURE(StartSettings(R"(
 gui = { BUTTONS = {} }
 gui_ld = { BUTTONS = {} }
 for i = 1, 101 do gui.BUTTONS["t" .. i] = { 0, 0, 0, 0, 0, 0, 1, 1, 1, 1, 1, 1, 0, 0, 1, 1, "a", "b" } end
 for i = 1, 301 do gui_ld.BUTTONS["p" .. i] = { "t1", 0, 0, 0, "", "f", "f", "f", true } end
-)");
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
+)"));
     EXPECT_EQ(GUI_Init(), 1);
-    const std::string full = log.Text();
-    for (const char* line : {"[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: sd buttons array overfilled",
-                             "Q_GUI_BUTTON.GUI_BUTTON_Init: 100 gui buttons has been loaded",
-                             "[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: ld buttons array overfilled",
-                             "Q_GUI_BUTTON.GUI_BUTTON_Init: 300 gui local buttons has been loaded"})
-        EXPECT_NE(full.find(line), std::string::npos) << line;
-    INI_Close();
+    testsupport::ExpectLogLines(log.Text(), {"[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: sd buttons array overfilled",
+                                             "Q_GUI_BUTTON.GUI_BUTTON_Init: 100 gui buttons has been loaded",
+                                             "[ ERROR :( ] Q_GUI_BUTTON.GUI_BUTTON_Init: ld buttons array overfilled",
+                                             "Q_GUI_BUTTON.GUI_BUTTON_Init: 300 gui local buttons has been loaded"});
 }
 
-TEST(ButtonSampleData, EveryPlacedButtonLoads) {
-    testsupport::TempDir user;
-    ScopedCwd cwd(OLTRAVIA_GAME_DIR);
-    testsupport::LogCapture log(user / "test.log");
-    MAIN_ResetParams();
-    MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, user.path().c_str());
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
-    ASSERT_TRUE(testsupport::StartWindow(MAIN_Hge, 800, 600)) << MAIN_Hge->System_GetErrorMessage();
-    ASSERT_TRUE(VID_Init());
-    ACT_Init();
-    ASSERT_EQ(GUI_Init(), 1);
+using ButtonSampleData = testsupport::SampleDataTest;
+
+TEST_F(ButtonSampleData, EveryPlacedButtonLoads) {
     int placed = 0;
     for (const GUI_BUTTON_Local& l : GUI_BUTTON_Locals) {
         if (!l.used) continue;
@@ -400,10 +340,10 @@ TEST(ButtonSampleData, EveryPlacedButtonLoads) {
         ASSERT_TRUE(b.IsCreated()) << "type " << l.type;
         const GUI_BUTTON_Type& t = GUI_BUTTON_Types[GUI_BUTTON_FindType(l.type)];
         EXPECT_TRUE(t.sprites_loaded);
-        EXPECT_EQ(VID_GetFrames(t.sprite1), t.timing.hover_frames);
-        EXPECT_EQ(VID_GetFrames(t.sprite2), t.timing.press_frames);
-        EXPECT_LE(t.hit_x + t.hit_w, VID_GetW(t.sprite1));
-        EXPECT_LE(t.hit_y + t.hit_h, VID_GetH(t.sprite1));
+        EXPECT_EQ(VID_GetFrames(t.sprite1), t.head.timing.hover_frames);
+        EXPECT_EQ(VID_GetFrames(t.sprite2), t.head.timing.press_frames);
+        EXPECT_LE(t.head.hit.x + t.head.hit.w, VID_GetW(t.sprite1));
+        EXPECT_LE(t.head.hit.y + t.head.hit.h, VID_GetH(t.sprite1));
         for (const char* ps : {l.ps_always, l.ps_hover}) {
             if (!ps[0]) continue;
             const int o = VID_FindOriginalPS(ps);
@@ -425,12 +365,7 @@ TEST(ButtonSampleData, EveryPlacedButtonLoads) {
     }
     EXPECT_GE(GUI_BUTTON_FindLocal("a13_play"), 0);
     EXPECT_GE(placed, 50);
-    const std::string text = log.Text();
-    EXPECT_EQ(text.find("ERROR"), std::string::npos) << text;
-    EXPECT_NE(text.find(std::to_string(placed) + " gui local buttons has been loaded"), std::string::npos);
-    VID_Destroy();
-    MAIN_Hge->System_Shutdown();
-    INI_Close();
+    ExpectLoadedCleanly({{"gui local buttons", placed}});
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "engine/core/main.h"
 #include "engine/gui/gui_check.h"
 #include "tests/engine/gui/widget_test.h"
-#include "tests/support/test_support.h"
 
 namespace {
 
@@ -88,17 +87,7 @@ protected:
         Input(in ? 15 : 60, in ? 15 : 50, down, delta);
         c.Update();
     }
-    static std::string Events(const CGuiCheck& c) {
-        std::string e;
-        if (c.IsMouseEnter()) e += 'E';
-        if (c.IsMouseLeave()) e += 'L';
-        if (c.IsClicked()) e += 'C';
-        if (c.IsHover()) e += 'H';
-        return e + std::to_string(c.GetState());
-    }
-    void Render(CGuiCheck& c) {
-        WidgetTest::Render([&] { c.Draw(); });
-    }
+    static std::string Events(const CGuiCheck& c) { return testsupport::PointerEvents(c) + std::to_string(c.GetState()); }
 };
 
 TEST_F(Check, ClicksStepTheState) {
@@ -231,23 +220,17 @@ TEST_F(Check, CaptionIsPrintedAsItStands) {
 TEST_F(Check, BrokenEntriesAreLeftOutAlone) {
     EXPECT_EQ(GUI_CHECK_FindType("none"), -1);
     EXPECT_EQ(GUI_CHECK_FindLocal("no_press_font"), -1);
-    CGuiCheck none;
-    none.Create("none", -1, -1000, -1000);
-    EXPECT_FALSE(none.IsCreated());
-    none.Update();
-    none.Draw();
-    EXPECT_FALSE(none.IsClicked());
+    testsupport::ExpectNotCreated<CGuiCheck>({"none"}, [](const CGuiCheck& c) { return c.IsClicked(); });
     const int one = GUI_CHECK_FindType("one");
     ASSERT_GE(one, 0);
     EXPECT_EQ(GUI_CHECK_Types[one].states, 1);
-    const std::string text = log.Text();
-    for (const char* line : {"[ ERROR :( ] Q_GUI_CHECK.GUI_CHECK_Init: sd check \"none\": position 17 (the number of "
-                             "states) is below 1, entry left out",
-                             "[ ERROR :( ] Q_GUI_CHECK.GUI_CHECK_Init: ld check \"no_press_font\": position 8 is "
-                             "missing, entry left out",
-                             "[ :) ] Q_GUI_CHECK.GUI_CHECK_Init: 4 gui checks has been loaded",
-                             "[ :) ] Q_GUI_CHECK.GUI_CHECK_Init: 9 gui local checks has been loaded"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    testsupport::ExpectLogLines(
+        log.Text(), {"[ ERROR :( ] Q_GUI_CHECK.GUI_CHECK_Init: sd check \"none\": position 17 (the number of states) "
+                     "is below 1, entry left out",
+                     "[ ERROR :( ] Q_GUI_CHECK.GUI_CHECK_Init: ld check \"no_press_font\": position 8 is missing, "
+                     "entry left out",
+                     "[ :) ] Q_GUI_CHECK.GUI_CHECK_Init: 4 gui checks has been loaded",
+                     "[ :) ] Q_GUI_CHECK.GUI_CHECK_Init: 9 gui local checks has been loaded"});
 }
 
 }  // namespace

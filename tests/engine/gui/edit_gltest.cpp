@@ -11,20 +11,16 @@
 #include <vector>
 
 #include "engine/core/act.h"
-#include "engine/core/main.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_check.h"
 #include "engine/gui/gui_edit.h"
 #include "engine/media/fnt.h"
 #include "engine/media/vid.h"
 #include "tests/engine/gui/widget_test.h"
-#include "tests/support/headless_window.h"
-#include "tests/support/test_support.h"
 
 namespace {
 
 using testsupport::Rgb;
-using testsupport::ScopedCwd;
 
 constexpr Rgb kBox0{255, 0, 0}, kBox1{0, 255, 0}, kBox2{0, 0, 255};
 constexpr Rgb kGlyph{255, 0, 255}, kCaret0{255, 255, 255};
@@ -334,30 +330,25 @@ TEST_F(Edit, PlacementAndLooks) {
     EXPECT_EQ(e.GetDrawX(), 55);
     EXPECT_EQ(e.GetDrawY(), 20);
 
-    CGuiEdit missing;
-    missing.Create("no_type", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Update();
-    missing.Draw();
+    testsupport::ExpectNotCreated<CGuiEdit>({"no_type"}, [](const CGuiEdit& e) { return e.IsClicked(); });
 
     // The text "%%" is printed as it stands: two glyphs of 4 px, from the
     // look's offset (idle 2, hovered 4, active 6 px in; 2 px down).
     CGuiEdit p;
     p.Create("percent", -1, -1000, -1000);
     ASSERT_TRUE(p.IsCreated());
-    auto draw = [&] { p.Draw(); };
-    Render(draw);
+    Render(p);
     EXPECT_EQ(At(50, 25), kBox0) << "idle: frame 0";
     EXPECT_EQ(CountOnRow(13, kGlyph), 8);
     EXPECT_EQ(At(12, 13), kGlyph);
     EXPECT_EQ(At(11, 13), kBox0);
     for (int i = 0; i < 4; ++i) Frame(p, true, false, 11);
-    Render(draw);
+    Render(p);
     EXPECT_EQ(At(50, 25), kBox2) << "hovered: the strip's last frame";
     EXPECT_EQ(At(14, 13), kGlyph);
     EXPECT_EQ(At(13, 13), kBox2);
     p.SetActive(true);
-    Render(draw);
+    Render(p);
     EXPECT_EQ(At(16, 13), kGlyph);
     EXPECT_EQ(At(15, 13), kBox2);
     EXPECT_EQ(CountOnRow(13, kGlyph), 8);
@@ -369,11 +360,10 @@ TEST_F(Edit, PlacementAndLooks) {
     EXPECT_EQ(At(25, 14), kBox2);
 }
 
-TEST(EditTables, BrokenEntriesAreLeftOutAloneAndTheKeysStillType) {
-    testsupport::TempDir game;
-    ScopedCwd cwd(game.path());
-    testsupport::LogCapture log(game / "test.log");
-    testsupport::WriteFile(game / "q_engine_data.lua", R"(
+using EditTables = testsupport::EngineFolderTest;
+
+TEST_F(EditTables, BrokenEntriesAreLeftOutAloneAndTheKeysStillType) {
+    ASSERT_NO_FATAL_FAILURE(StartSettings(R"(
 gui = { EDITS = {
   good = { 1, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 1, 0, 0, 10, 10, "s1", "s2" },
   no_caret = { 1, 0, 0, 0, 0, 0, 0, 0, 0, 10, 10, 1, 0, 0, 10, 10, "s1" },
@@ -383,9 +373,7 @@ gui_ld = { EDITS = {
   no_digits_flag = { "good", 1, 2, 0, "Two", "f", "f", "f", 100 },
   last = { "good", 3, 4, 1, "Three", "f", "f", "f", 100, 1, false },
 } }
-)");
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
+)"));
     ACT_Init();
     ASSERT_EQ(GUI_Init(), 1);
     EXPECT_GE(GUI_EDIT_FindType("good"), 0);
@@ -396,33 +384,21 @@ gui_ld = { EDITS = {
     ASSERT_GE(last, 0);
     EXPECT_STREQ(GUI_EDIT_Locals[last].text, "Three");
     EXPECT_EQ(GUI_EDIT_Locals[last].digits_only, 1);
-    const std::string text = log.Text();
-    for (const char* line : {"[ ERROR :( ] Q_GUI_EDIT.GUI_EDIT_Init: sd edit \"no_caret\": position 18 is missing, "
-                             "entry left out",
-                             "[ ERROR :( ] Q_GUI_EDIT.GUI_EDIT_Init: ld edit \"no_digits_flag\": position 10 is "
-                             "missing, entry left out",
-                             "[ :) ] Q_GUI_EDIT.GUI_EDIT_Init: 1 gui edits has been loaded",
-                             "[ :) ] Q_GUI_EDIT.GUI_EDIT_Init: 2 gui local edits has been loaded"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
+    testsupport::ExpectLogLines(
+        log.Text(), {"[ ERROR :( ] Q_GUI_EDIT.GUI_EDIT_Init: sd edit \"no_caret\": position 18 is missing, entry left "
+                     "out",
+                     "[ ERROR :( ] Q_GUI_EDIT.GUI_EDIT_Init: ld edit \"no_digits_flag\": position 10 is missing, "
+                     "entry left out",
+                     "[ :) ] Q_GUI_EDIT.GUI_EDIT_Init: 1 gui edits has been loaded",
+                     "[ :) ] Q_GUI_EDIT.GUI_EDIT_Init: 2 gui local edits has been loaded"});
     // The shared key acts were made all the same: the next free act comes
     // after the 42 of them.
     EXPECT_EQ(ACT_Create(0), 42);
-    INI_Close();
 }
 
-TEST(WidgetSampleData, EveryPlacedEditAndCheckBoxLoads) {
-    testsupport::TempDir user;
-    ScopedCwd cwd(OLTRAVIA_GAME_DIR);
-    testsupport::LogCapture log(user / "test.log");
-    MAIN_ResetParams();
-    MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, user.path().c_str());
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
-    ASSERT_TRUE(testsupport::StartWindow(MAIN_Hge, 800, 600)) << MAIN_Hge->System_GetErrorMessage();
-    ASSERT_TRUE(VID_Init());
-    ACT_Init();
-    FNT_Init();
-    ASSERT_EQ(GUI_Init(), 1);
+using WidgetSampleData = testsupport::SampleDataTest;
+
+TEST_F(WidgetSampleData, EveryPlacedEditAndCheckBoxLoads) {
     int edits = 0, checks = 0;
     for (const GUI_EDIT_Local& l : GUI_EDIT_Locals) {
         if (!l.used) continue;
@@ -433,8 +409,8 @@ TEST(WidgetSampleData, EveryPlacedEditAndCheckBoxLoads) {
         ASSERT_TRUE(e.IsCreated()) << "type " << l.type;
         const GUI_EDIT_Type& t = GUI_EDIT_Types[GUI_EDIT_FindType(l.type)];
         EXPECT_EQ(VID_GetFrames(t.box), t.timing.hover_frames);
-        EXPECT_LE(t.hit_x + t.hit_w, VID_GetW(t.box));
-        EXPECT_LE(t.hit_y + t.hit_h, VID_GetH(t.box));
+        EXPECT_LE(t.hit.x + t.hit.w, VID_GetW(t.box));
+        EXPECT_LE(t.hit.y + t.hit.h, VID_GetH(t.box));
         EXPECT_TRUE(VID_IsCnt(t.caret)) << "the caret blinks by its frame effect";
         EXPECT_GE(VID_GetFrames(t.caret), 2);
         for (const char* font : l.font) EXPECT_NE(FNT_Find(font), nullptr) << font;
@@ -450,23 +426,16 @@ TEST(WidgetSampleData, EveryPlacedEditAndCheckBoxLoads) {
         const GUI_CHECK_Type& t = GUI_CHECK_Types[GUI_CHECK_FindType(l.type)];
         EXPECT_GE(t.states, 2);
         for (int s = 0; s < t.states; ++s) {
-            EXPECT_EQ(VID_GetFrames(t.normal[s]), t.timing.hover_frames);
-            EXPECT_EQ(VID_GetFrames(t.pressed[s]), t.timing.press_frames);
+            EXPECT_EQ(VID_GetFrames(t.normal[s]), t.head.timing.hover_frames);
+            EXPECT_EQ(VID_GetFrames(t.pressed[s]), t.head.timing.press_frames);
         }
-        EXPECT_LE(t.hit_x + t.hit_w, VID_GetW(t.normal[0]));
-        EXPECT_LE(t.hit_y + t.hit_h, VID_GetH(t.normal[0]));
+        EXPECT_LE(t.head.hit.x + t.head.hit.w, VID_GetW(t.normal[0]));
+        EXPECT_LE(t.head.hit.y + t.head.hit.h, VID_GetH(t.normal[0]));
         for (const char* font : l.font) EXPECT_NE(FNT_Find(font), nullptr) << font;
     }
     for (const char* name : {"a16_add_name", "a6_put"}) EXPECT_GE(GUI_EDIT_FindLocal(name), 0) << name;
     for (const char* name : {"a18_show", "a8_show"}) EXPECT_GE(GUI_CHECK_FindLocal(name), 0) << name;
-    const std::string text = log.Text();
-    EXPECT_EQ(text.find("ERROR"), std::string::npos) << text;
-    EXPECT_NE(text.find(std::to_string(edits) + " gui local edits has been loaded"), std::string::npos);
-    EXPECT_NE(text.find(std::to_string(checks) + " gui local checks has been loaded"), std::string::npos);
-    FNT_ForgetAll();
-    VID_Destroy();
-    MAIN_Hge->System_Shutdown();
-    INI_Close();
+    ExpectLoadedCleanly({{"gui local edits", edits}, {"gui local checks", checks}});
 }
 
 }  // namespace

@@ -10,17 +10,18 @@
 
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_list.h"
-#include "tests/engine/gui/pointer_fixture_list.h"
+#include "tests/engine/gui/widget_test.h"
 
 namespace {
 
+using testsupport::kBlack;
 using testsupport::Rgb;
 
 // Cell colours of the list picture: left arrow hover strip 0..2 and press
 // strip 0..1, the same for the right arrow, and the background.
 constexpr Rgb kLeft[3] = {{255, 0, 0}, {200, 0, 0}, {150, 0, 0}}, kLeftPress[2] = {{0, 255, 0}, {0, 200, 0}};
 constexpr Rgb kRight[3] = {{0, 0, 255}, {0, 0, 200}, {0, 0, 150}}, kRightPress[2] = {{255, 255, 0}, {200, 200, 0}};
-constexpr Rgb kBack{0, 255, 255}, kBlack{0, 0, 0}, kGlyph{255, 0, 255};
+constexpr Rgb kBack{0, 255, 255}, kGlyph{255, 0, 255};
 
 // Lists of 40 x 10: the left arrow, a 20-pixel background, the right arrow,
 // the item centred on the background. "l" runs its strips at 10 ms a frame,
@@ -60,7 +61,7 @@ gui_ld = { LISTS = {
 } }
 )";
 
-class List : public testsupport::PointerFrameTest {
+class List : public testsupport::WidgetTest {
 protected:
     void SetUp() override {
         WritePicture("list.png", 30, 50, [](int x, int y) {
@@ -75,7 +76,7 @@ protected:
         });
         // Glyph 0 (unused) dark grey, glyph 1 ("%") magenta.
         WritePicture("glyphs.png", 8, 6, [](int x, int) { return x < 4 ? Rgb{40, 40, 40} : kGlyph; });
-        StartFrame(kData, 80, 40);
+        ASSERT_NO_FATAL_FAILURE(StartEngine(kData, 80, 40));
         ASSERT_EQ(GUI_LIST_Init(), 1);
     }
 
@@ -83,18 +84,10 @@ protected:
     // 'd' the button held, 'u' up.
     void Frame(CGuiList& list, const char* input, int delta) {
         const int x = input[0] == 'l' ? 15 : input[0] == 'r' ? 45 : 70, y = input[0] == 'o' ? 35 : 15;
-        Pointer(x, y, input[1] == 'd', delta);
+        Input(x, y, input[1] == 'd', delta);
         list.Update();
     }
-    static std::string Events(const CGuiList& l) {
-        std::string e;
-        if (l.IsMouseEnter()) e += 'E';
-        if (l.IsMouseLeave()) e += 'L';
-        if (l.IsClicked()) e += 'C';
-        if (l.IsHover()) e += 'H';
-        return e;
-    }
-    int Glyphs() const { return CountInRow(15, kGlyph) / 4; }
+    int Glyphs() const { return CountOnRow(15, kGlyph) / 4; }
 };
 
 // Each frame gives the events of that frame (Entered, Left, Clicked,
@@ -132,7 +125,7 @@ TEST_F(List, ArrowsStepAndWrap) {
         std::string got, want;
         for (const Step& s : c.frames) {
             Frame(list, s.input, 0);
-            got += Events(list) + std::to_string(list.GetSelected()) + " ";
+            got += testsupport::PointerEvents(list) + std::to_string(list.GetSelected()) + " ";
             want += std::string(s.events) + std::to_string(s.selected) + " ";
         }
         EXPECT_EQ(got, want);
@@ -166,14 +159,8 @@ TEST_F(List, SelectionStaysAmongTheItems) {
     Frame(twelve, "ru", 0);
     EXPECT_EQ(twelve.GetSelected(), 0) << "the tenth item wraps to the first";
 
-    CGuiList missing;
-    missing.Create("no_type", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Create("nothing of that name", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Update();
-    missing.Draw();
-    EXPECT_FALSE(missing.IsClicked());
+    testsupport::ExpectNotCreated<CGuiList>({"no_type", "nothing of that name"},
+                                            [](const CGuiList& l) { return l.IsClicked(); });
 }
 
 TEST_F(List, ArrowStripsRunForwardAndBack) {
@@ -202,33 +189,20 @@ TEST_F(List, ArrowStripsRunForwardAndBack) {
 }
 
 TEST_F(List, Placement) {
-    struct Case {
-        const char* name;
-        const char* list;
-        int window, off_x, off_y;
-        int x, y;
-    } cases[] = {
+    testsupport::ExpectPlacements<CGuiList>({
         {"its own point, default offset", "three", -1, -1000, -1000, 10, 10},
         {"an offset moves it", "three", -1, 5, 7, 15, 17},
         {"a negative offset is none", "three", -1000, -3, 4, 10, 14},
         // Half the arrows' distance left, half the right arrow's hit height up.
         {"centred between the arrows", "centred", -1, -1000, -1000, 25, 15},
         {"a window's position takes the offset's place", "three", 3, 5, 7, 10, 10},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CGuiList list;
-        list.Create(c.list, c.window, c.off_x, c.off_y);
-        ASSERT_TRUE(list.IsCreated());
-        EXPECT_EQ(list.GetDrawX(), c.x);
-        EXPECT_EQ(list.GetDrawY(), c.y);
-    }
+    });
     // The arrows are hit where they are drawn.
     CGuiList list;
     list.Create("three", -1, 20, 0);
     Frame(list, "lu", 0);
     EXPECT_FALSE(list.IsHover());
-    Pointer(35, 15, false, 0);
+    Input(35, 15, false, 0);
     list.Update();
     EXPECT_TRUE(list.IsMouseEnter());
 }
@@ -272,11 +246,10 @@ TEST_F(List, Looks) {
     EXPECT_EQ(At(15, 15), kBlack);
 }
 
-TEST(ListTables, BrokenEntriesAreLeftOutAlone) {
-    testsupport::TempDir game;
-    testsupport::ScopedCwd cwd(game.path());
-    testsupport::LogCapture log(game / "test.log");
-    testsupport::WriteFile(game / "q_engine_data.lua", R"(
+using ListTables = testsupport::EngineFolderTest;
+
+TEST_F(ListTables, BrokenEntriesAreLeftOutAlone) {
+    ASSERT_NO_FATAL_FAILURE(StartSettings(R"(
 gui = { LISTS = {
   good = { 20, 5,  0, 0,  30, 0,  10, 0,  10, 10, 10, 10,  10, 10, 10, 10,  3, 2,  3, 2,
            0, 0, 10, 10,  30, 0, 10, 10,  "la", "la_p", "ra", "ra_p", "back" },
@@ -290,9 +263,7 @@ gui_ld = { LISTS = {
   short = { "good", 1, 2, 1, "f", 3, 0, true, "One", "Two" },
   twelve = { "good", 1, 2, 1, "f", 12, 0, true, "1", "2", "3", "4", "5", "6", "7", "8", "9", "10", "11" },
 } }
-)");
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
+)"));
     EXPECT_EQ(GUI_Init(), 1);
     EXPECT_GE(GUI_LIST_FindType("good"), 0);
     EXPECT_EQ(GUI_LIST_FindType("no_back"), -1);
@@ -305,19 +276,19 @@ gui_ld = { LISTS = {
     ASSERT_GE(twelve, 0);
     EXPECT_EQ(GUI_LIST_Locals[twelve].count, 10);
     EXPECT_STREQ(GUI_LIST_Locals[twelve].items[9], "10");
-    const std::string text = log.Text();
-    for (const char* line :
-         {"[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: sd list \"no_back\": position 33 is missing, entry left out",
-          "[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: ld list \"no_items\": position 6 (the number of items) is below 1, entry left out",
-          "[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: ld list \"negative\": position 6 (the number of items) is below 1, entry left out",
-          "[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: ld list \"short\": position 11 is missing, entry left out",
-          "[ :) ] Q_GUI_LIST.GUI_LIST_Init: 1 gui lists has been loaded",
-          "[ :) ] Q_GUI_LIST.GUI_LIST_Init: 2 gui local lists has been loaded"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
-    INI_Close();
+    testsupport::ExpectLogLines(
+        log.Text(),
+        {"[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: sd list \"no_back\": position 33 is missing, entry left out",
+         "[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: ld list \"no_items\": position 6 (the number of items) is below 1, "
+         "entry left out",
+         "[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: ld list \"negative\": position 6 (the number of items) is below 1, "
+         "entry left out",
+         "[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: ld list \"short\": position 11 is missing, entry left out",
+         "[ :) ] Q_GUI_LIST.GUI_LIST_Init: 1 gui lists has been loaded",
+         "[ :) ] Q_GUI_LIST.GUI_LIST_Init: 2 gui local lists has been loaded"});
 
     // Full tables: the key past the capacity is logged and ends the reading.
-    testsupport::WriteFile(game / "q_engine_data.lua", R"(
+    ASSERT_NO_FATAL_FAILURE(StartSettings(R"(
 gui = { LISTS = {} }
 gui_ld = { LISTS = {} }
 for i = 1, 11 do
@@ -325,17 +296,12 @@ for i = 1, 11 do
                           "a", "b", "c", "d", "e" }
 end
 for i = 1, 21 do gui_ld.LISTS["p" .. i] = { "t1", 0, 0, 0, "f", 1, 0, true, "x" } end
-)");
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
+)"));
     EXPECT_EQ(GUI_Init(), 1);
-    const std::string full = log.Text();
-    for (const char* line : {"[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: sd lists array overfilled",
-                             "Q_GUI_LIST.GUI_LIST_Init: 10 gui lists has been loaded",
-                             "[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: ld lists array overfilled",
-                             "Q_GUI_LIST.GUI_LIST_Init: 20 gui local lists has been loaded"})
-        EXPECT_NE(full.find(line), std::string::npos) << line;
-    INI_Close();
+    testsupport::ExpectLogLines(log.Text(), {"[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: sd lists array overfilled",
+                                             "Q_GUI_LIST.GUI_LIST_Init: 10 gui lists has been loaded",
+                                             "[ ERROR :( ] Q_GUI_LIST.GUI_LIST_Init: ld lists array overfilled",
+                                             "Q_GUI_LIST.GUI_LIST_Init: 20 gui local lists has been loaded"});
 }
 
 }  // namespace

@@ -4,34 +4,17 @@
 
 #include <string>
 
-#include "engine/core/act.h"
-#include "engine/core/ini.h"
-#include "engine/core/main.h"
-#include "engine/gui/gui.h"
 #include "engine/gui/gui_list.h"
 #include "engine/gui/gui_slider.h"
 #include "engine/media/fnt.h"
 #include "engine/media/vid.h"
-#include "tests/engine/log_capture.h"
-#include "tests/support/headless_window.h"
-#include "tests/support/test_support.h"
+#include "tests/engine/gui/widget_test.h"
 
 namespace {
 
-TEST(ListAndSliderSampleData, EveryPlacedListAndSliderLoads) {
-    testsupport::TempDir user;
-    testsupport::ScopedCwd cwd(OLTRAVIA_GAME_DIR);
-    testsupport::LogCapture log(user / "test.log");
-    MAIN_ResetParams();
-    MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, user.path().c_str());
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
-    ASSERT_TRUE(testsupport::StartWindow(MAIN_Hge, 800, 600)) << MAIN_Hge->System_GetErrorMessage();
-    ASSERT_TRUE(VID_Init());
-    ACT_Init();
-    FNT_Init();
-    ASSERT_EQ(GUI_Init(), 1);
+using ListAndSliderSampleData = testsupport::SampleDataTest;
 
+TEST_F(ListAndSliderSampleData, EveryPlacedListAndSliderLoads) {
     // The names the screens create.
     for (const char* name : {"a5_fullscreen_no", "a5_fullscreen_yes", "a5_quality", "a5_tip", "a5_cursorsystem",
                              "a21_mode", "a6_mode"})
@@ -52,10 +35,10 @@ TEST(ListAndSliderSampleData, EveryPlacedListAndSliderLoads) {
             EXPECT_EQ(VID_GetFrames(t.arrow[a]), t.timing[a].hover_frames) << "arrow " << a;
             EXPECT_EQ(VID_GetFrames(t.pressed[a]), t.timing[a].press_frames) << "arrow " << a;
             // Each arrow is hit over its own picture.
-            EXPECT_GE(t.hit_x[a], t.arrow_dx[a]);
-            EXPECT_LE(t.hit_x[a] + t.hit_w[a], t.arrow_dx[a] + VID_GetW(t.arrow[a]));
-            EXPECT_GE(t.hit_y[a], t.arrow_dy[a]);
-            EXPECT_LE(t.hit_y[a] + t.hit_h[a], t.arrow_dy[a] + VID_GetH(t.arrow[a]));
+            EXPECT_GE(t.hit[a].x, t.arrow_dx[a]);
+            EXPECT_LE(t.hit[a].x + t.hit[a].w, t.arrow_dx[a] + VID_GetW(t.arrow[a]));
+            EXPECT_GE(t.hit[a].y, t.arrow_dy[a]);
+            EXPECT_LE(t.hit[a].y + t.hit[a].h, t.arrow_dy[a] + VID_GetH(t.arrow[a]));
         }
         // Every item fits on the background.
         ASSERT_NE(FNT_Find(l.font), nullptr) << l.font;
@@ -81,10 +64,10 @@ TEST(ListAndSliderSampleData, EveryPlacedListAndSliderLoads) {
         EXPECT_GE(fill_past_knob, 0);
         EXPECT_LE(fill_past_knob, VID_GetW(t.knob));
         // The knob is hit over its own picture.
-        EXPECT_GE(t.hit_x, t.knob_dx);
-        EXPECT_LE(t.hit_x + t.hit_w, t.knob_dx + VID_GetW(t.knob));
-        EXPECT_GE(t.hit_y, t.knob_dy);
-        EXPECT_LE(t.hit_y + t.hit_h, t.knob_dy + VID_GetH(t.knob));
+        EXPECT_GE(t.hit.x, t.knob_dx);
+        EXPECT_LE(t.hit.x + t.hit.w, t.knob_dx + VID_GetW(t.knob));
+        EXPECT_GE(t.hit.y, t.knob_dy);
+        EXPECT_LE(t.hit.y + t.hit.h, t.knob_dy + VID_GetH(t.knob));
     }
     EXPECT_EQ(sliders, 2);
     // Volumes run 0..100.
@@ -97,15 +80,8 @@ TEST(ListAndSliderSampleData, EveryPlacedListAndSliderLoads) {
         EXPECT_EQ(volume.GetValue(), 0) << name;
     }
 
-    const std::string text = log.Text();
-    EXPECT_EQ(text.find("ERROR"), std::string::npos) << text;
-    EXPECT_EQ(text.find("WARNING :| ] Q_GUI_"), std::string::npos) << text;
-    EXPECT_NE(text.find(std::to_string(lists) + " gui local lists has been loaded"), std::string::npos);
-    EXPECT_NE(text.find(std::to_string(sliders) + " gui local sliders has been loaded"), std::string::npos);
-    FNT_ForgetAll();
-    VID_Destroy();
-    MAIN_Hge->System_Shutdown();
-    INI_Close();
+    ExpectLoadedCleanly({{"gui local lists", lists}, {"gui local sliders", sliders}});
+    EXPECT_EQ(log.Text().find("WARNING :| ] Q_GUI_"), std::string::npos) << log.Text();
 }
 
 }  // namespace

@@ -10,14 +10,14 @@
 
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_slider.h"
-#include "tests/engine/gui/pointer_fixture_list.h"
+#include "tests/engine/gui/widget_test.h"
 
 namespace {
 
+using testsupport::kBlack;
 using testsupport::Rgb;
 
 constexpr Rgb kEmpty{0, 0, 255}, kFull{0, 255, 0}, kKnob[3] = {{255, 0, 0}, {200, 0, 0}, {150, 0, 0}};
-constexpr Rgb kBlack{0, 0, 0};
 
 // A 220 x 10 bar (empty and filled side by side) and a 20 x 10 knob with
 // a 3-frame hover strip, drawn 12 pixels below the bar so that the filled
@@ -48,7 +48,7 @@ gui_ld = { SLIDERS = {
 } }
 )";
 
-class Slider : public testsupport::PointerFrameTest {
+class Slider : public testsupport::WidgetTest {
 protected:
     static constexpr int kKnobY = 27;  // the middle of the knob's row
 
@@ -57,12 +57,12 @@ protected:
             if (y < 10) return x < 220 ? kEmpty : kFull;
             return x < 60 ? kKnob[x / 20] : kBlack;
         });
-        StartFrame(kData, 240, 40);
+        ASSERT_NO_FATAL_FAILURE(StartEngine(kData, 240, 40));
         ASSERT_EQ(GUI_SLIDER_Init(), 1);
     }
     // One frame with the pointer at x on the knob's row, then the update.
     void Frame(CGuiSlider& s, int x, bool down, int delta = 0) {
-        Pointer(x, kKnobY, down, delta);
+        Input(x, kKnobY, down, delta);
         s.Update();
     }
     static std::string Events(const CGuiSlider& s) {
@@ -121,12 +121,7 @@ TEST_F(Slider, RangeAndValues) {
     EXPECT_TRUE(out.IsReleased());
     EXPECT_EQ(out.GetValue(), 0);
 
-    CGuiSlider missing;
-    missing.Create("no_type", -1, -1000, -1000);
-    EXPECT_FALSE(missing.IsCreated());
-    missing.Update();
-    missing.Draw();
-    EXPECT_FALSE(missing.IsReleased());
+    testsupport::ExpectNotCreated<CGuiSlider>({"no_type"}, [](const CGuiSlider& s) { return s.IsReleased(); });
 }
 
 // The pointer's x, the button ('d' held, 'u' up), then the events of the
@@ -215,26 +210,13 @@ TEST_F(Slider, KnobStripRunsForwardAndBack) {
 }
 
 TEST_F(Slider, Placement) {
-    struct Case {
-        const char* name;
-        const char* slider;
-        int window, off_x, off_y;
-        int x, y;
-    } cases[] = {
+    testsupport::ExpectPlacements<CGuiSlider>({
         {"its own point, default offset", "eleven", -1, -1000, -1000, 10, 10},
         {"an offset moves it", "eleven", -1, 5, 7, 15, 17},
         {"a negative offset is none", "eleven", -1000, -3, 4, 10, 14},
         {"centred on the bar", "centred", -1, -1000, -1000, 10, 15},
         {"a window's position takes the offset's place", "eleven", 3, 5, 7, 10, 10},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.name);
-        CGuiSlider s;
-        s.Create(c.slider, c.window, c.off_x, c.off_y);
-        ASSERT_TRUE(s.IsCreated());
-        EXPECT_EQ(s.GetDrawX(), c.x);
-        EXPECT_EQ(s.GetDrawY(), c.y);
-    }
+    });
 }
 
 TEST_F(Slider, BarFillsUpToTheKnob) {
@@ -272,11 +254,10 @@ TEST_F(Slider, BarFillsUpToTheKnob) {
     EXPECT_EQ(At(115, kKnobY), kBlack);
 }
 
-TEST(SliderTables, BrokenEntriesAreLeftOutAlone) {
-    testsupport::TempDir game;
-    testsupport::ScopedCwd cwd(game.path());
-    testsupport::LogCapture log(game / "test.log");
-    testsupport::WriteFile(game / "q_engine_data.lua", R"(
+using SliderTables = testsupport::EngineFolderTest;
+
+TEST_F(SliderTables, BrokenEntriesAreLeftOutAlone) {
+    ASSERT_NO_FATAL_FAILURE(StartSettings(R"(
 gui = { SLIDERS = {
   good = { 10, 10, 3,  0, 0, 20, 10,  0, 0,  200,  "bar", "knob" },
   no_knob = { 10, 10, 3,  0, 0, 20, 10,  0, 0,  200,  "bar" },
@@ -286,9 +267,7 @@ gui_ld = { SLIDERS = {
   no_value = { "good", 1, 2, 1, 0, 101 },
   last = { "good", 3, 4, 0, 5, 15, 7, false },
 } }
-)");
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
+)"));
     EXPECT_EQ(GUI_Init(), 1);
     EXPECT_GE(GUI_SLIDER_FindType("good"), 0);
     EXPECT_EQ(GUI_SLIDER_FindType("no_knob"), -1);
@@ -301,32 +280,25 @@ gui_ld = { SLIDERS = {
     EXPECT_EQ(l.max, 15);
     EXPECT_EQ(l.value, 7);
     EXPECT_FALSE(l.visible);
-    const std::string text = log.Text();
-    for (const char* line :
-         {"[ ERROR :( ] Q_GUI_SLIDER.GUI_SLIDER_Init: sd slider \"no_knob\": position 12 is missing, entry left out",
-          "[ ERROR :( ] Q_GUI_SLIDER.GUI_SLIDER_Init: ld slider \"no_value\": position 7 is missing, entry left out",
-          "[ :) ] Q_GUI_SLIDER.GUI_SLIDER_Init: 1 gui sliders has been loaded",
-          "[ :) ] Q_GUI_SLIDER.GUI_SLIDER_Init: 2 gui local sliders has been loaded"})
-        EXPECT_NE(text.find(line), std::string::npos) << line << "\n" << text;
-    INI_Close();
+    testsupport::ExpectLogLines(
+        log.Text(),
+        {"[ ERROR :( ] Q_GUI_SLIDER.GUI_SLIDER_Init: sd slider \"no_knob\": position 12 is missing, entry left out",
+         "[ ERROR :( ] Q_GUI_SLIDER.GUI_SLIDER_Init: ld slider \"no_value\": position 7 is missing, entry left out",
+         "[ :) ] Q_GUI_SLIDER.GUI_SLIDER_Init: 1 gui sliders has been loaded",
+         "[ :) ] Q_GUI_SLIDER.GUI_SLIDER_Init: 2 gui local sliders has been loaded"});
 
     // Full tables: the key past the capacity is logged and ends the reading.
-    testsupport::WriteFile(game / "q_engine_data.lua", R"(
+    ASSERT_NO_FATAL_FAILURE(StartSettings(R"(
 gui = { SLIDERS = {} }
 gui_ld = { SLIDERS = {} }
 for i = 1, 11 do gui.SLIDERS["t" .. i] = { 1, 1, 1, 0, 0, 1, 1, 0, 0, 10, "a", "b" } end
 for i = 1, 11 do gui_ld.SLIDERS["p" .. i] = { "t1", 0, 0, 0, 0, 10, 0, true } end
-)");
-    INI_Init();
-    ASSERT_FALSE(INI_Failed());
+)"));
     EXPECT_EQ(GUI_Init(), 1);
-    const std::string full = log.Text();
-    for (const char* line : {"[ ERROR :( ] Q_GUI_SLIDER.GUI_SLIDER_Init: sd sliders array overfilled",
-                             "Q_GUI_SLIDER.GUI_SLIDER_Init: 10 gui sliders has been loaded",
-                             "[ ERROR :( ] Q_GUI_SLIDER.GUI_SLIDER_Init: ld sliders array overfilled",
-                             "Q_GUI_SLIDER.GUI_SLIDER_Init: 10 gui local sliders has been loaded"})
-        EXPECT_NE(full.find(line), std::string::npos) << line;
-    INI_Close();
+    testsupport::ExpectLogLines(log.Text(), {"[ ERROR :( ] Q_GUI_SLIDER.GUI_SLIDER_Init: sd sliders array overfilled",
+                                             "Q_GUI_SLIDER.GUI_SLIDER_Init: 10 gui sliders has been loaded",
+                                             "[ ERROR :( ] Q_GUI_SLIDER.GUI_SLIDER_Init: ld sliders array overfilled",
+                                             "Q_GUI_SLIDER.GUI_SLIDER_Init: 10 gui local sliders has been loaded"});
 }
 
 }  // namespace
