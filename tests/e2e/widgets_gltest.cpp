@@ -37,7 +37,7 @@ struct Harness {
 };
 Harness* g = nullptr;
 
-Point HitCentre(int draw_x, int draw_y, int x, int y, int w, int h) { return {draw_x + x + w / 2, draw_y + y + h / 2}; }
+Point HitCentre(int draw_x, int draw_y, const GUI_HitRect& r) { return {draw_x + r.x + r.w / 2, draw_y + r.y + r.h / 2}; }
 
 int Open() {
     // Side by side rather than centred on one another: the name form at the
@@ -59,19 +59,16 @@ int Open() {
 // Widgets take their places in their first update; the click points are read then.
 void Locate() {
     const GUI_EDIT_Type& e = GUI_EDIT_Types[GUI_EDIT_FindType(GUI_EDIT_Locals[GUI_EDIT_FindLocal("a16_add_name")].type)];
-    g->name_at = HitCentre(g->name.GetDrawX(), g->name.GetDrawY(), e.hit_x, e.hit_y, e.hit_w, e.hit_h);
+    g->name_at = HitCentre(g->name.GetDrawX(), g->name.GetDrawY(), e.hit);
     const GUI_CHECK_Type& c = GUI_CHECK_Types[GUI_CHECK_FindType(GUI_CHECK_Locals[GUI_CHECK_FindLocal("a8_show")].type)];
-    g->show_at = HitCentre(g->show.GetDrawX(), g->show.GetDrawY(), c.hit_x, c.hit_y, c.hit_w, c.hit_h);
+    g->show_at = HitCentre(g->show.GetDrawX(), g->show.GetDrawY(), c.head.hit);
     const GUI_LIST_Type& l = GUI_LIST_Types[GUI_LIST_FindType(GUI_LIST_Locals[GUI_LIST_FindLocal("a5_quality")].type)];
-    g->quality_right = HitCentre(g->quality.GetDrawX(), g->quality.GetDrawY(), l.hit_x[GUI_ARROW_RIGHT],
-                                 l.hit_y[GUI_ARROW_RIGHT], l.hit_w[GUI_ARROW_RIGHT], l.hit_h[GUI_ARROW_RIGHT]);
-    g->tip_left = HitCentre(g->tip.GetDrawX(), g->tip.GetDrawY(), l.hit_x[GUI_ARROW_LEFT], l.hit_y[GUI_ARROW_LEFT],
-                            l.hit_w[GUI_ARROW_LEFT], l.hit_h[GUI_ARROW_LEFT]);
+    g->quality_right = HitCentre(g->quality.GetDrawX(), g->quality.GetDrawY(), l.hit[GUI_ARROW_RIGHT]);
+    g->tip_left = HitCentre(g->tip.GetDrawX(), g->tip.GetDrawY(), l.hit[GUI_ARROW_LEFT]);
     const GUI_SLIDER_Type& s =
         GUI_SLIDER_Types[GUI_SLIDER_FindType(GUI_SLIDER_Locals[GUI_SLIDER_FindLocal("a5_music")].type)];
     // The knob's hit rectangle rides along the track with the knob.
-    g->music_knob = HitCentre(g->music.GetDrawX() + g->music.GetKnobOffset(), g->music.GetDrawY(), s.hit_x, s.hit_y,
-                              s.hit_w, s.hit_h);
+    g->music_knob = HitCentre(g->music.GetDrawX() + g->music.GetKnobOffset(), g->music.GetDrawY(), s.hit);
     g->music_track = s.track;
 }
 
