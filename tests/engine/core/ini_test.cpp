@@ -13,15 +13,11 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
-#include "tests/engine/log_capture.h"
+#include "tests/engine/settings_folder.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-using testsupport::MakeDirs;
-using testsupport::ReadFile;
-using testsupport::ScopedCwd;
-using testsupport::TempDir;
 using testsupport::WriteFile;
 
 const char* const kEngineData = R"(
@@ -46,26 +42,8 @@ keys = {
 name = "plain text"
 )";
 
-class Ini : public ::testing::Test {
+class Ini : public testsupport::SettingsFolderTest {
 protected:
-    void SetUp() override {
-        MAIN_ResetParams();
-        INI_Close();
-        LOG_ResetClock();
-        MakeDirs(user);
-        MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, user.c_str());
-    }
-    void TearDown() override {
-        INI_Close();
-        MAIN_ResetParams();
-    }
-
-    // Runs the start-up with the given engine data file (nullptr: none).
-    void Init(const char* engine_data) {
-        if (engine_data) WriteFile(game / "q_engine_data.lua", engine_data);
-        ScopedCwd in_game(game.path());
-        INI_Init();
-    }
     // A value below the readers' frames, to see that a read leaves it alone.
     void PushSentinel() {
         ASSERT_NE(INI_LuaState, nullptr);
@@ -76,13 +54,6 @@ protected:
         ASSERT_TRUE(lua_isstring(INI_LuaState, 1));
         EXPECT_STREQ(lua_tostring(INI_LuaState, 1), "sentinel");
     }
-    std::string Log() const { return ReadFile(log); }
-
-    TempDir game;
-    TempDir home;
-    std::string user = home / "userdata";
-    std::string log = home / "test.log";
-    testsupport::LogCapture capture{log};
 };
 
 // ---- Start-up ----
@@ -120,7 +91,7 @@ TEST_F(Ini, EngineDataThatCannotRunFails) {
     for (const char* file : files) {
         SCOPED_TRACE(file ? file : "(missing)");
         std::remove((game / "q_engine_data.lua").c_str());
-        MAIN_Hge->System_SetState(HGE_STATE_LOG_FILE, log.c_str());
+        MAIN_Hge->System_SetState(HGE_STATE_LOG_FILE, capture.path().c_str());
         Init(file);
         EXPECT_TRUE(INI_Failed());
         EXPECT_EQ(Log(), "{00:00:00:000} [ ERROR :( ] LUA_INI.INI_Init: can't dofile q_engine_data.lua\n");

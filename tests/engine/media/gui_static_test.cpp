@@ -12,15 +12,11 @@
 #include "engine/core/main.h"
 #include "engine/core/main_param.h"
 #include "engine/media/gui_static.h"
-#include "tests/engine/log_capture.h"
+#include "tests/engine/settings_folder.h"
 #include "tests/support/test_support.h"
 
 namespace {
 
-using testsupport::MakeDirs;
-using testsupport::ScopedCwd;
-using testsupport::TempDir;
-using testsupport::WriteFile;
 
 const char* const kData = R"(
 gui_static_text = { DATA = {
@@ -83,36 +79,14 @@ void ExpectLongValuesFollowNames() {
     EXPECT_EQ(GUI_STATIC_Longs[RowOf(GUI_STATIC_Longs, "A_1")].value, 7);
 }
 
-class GuiStatic : public ::testing::Test {
+class GuiStatic : public testsupport::SettingsFolderTest {
 protected:
-    void SetUp() override {
-        MAIN_ResetParams();
-        INI_Close();
-        LOG_ResetClock();
-        MakeDirs(user);
-        MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, user.c_str());
-    }
-    void TearDown() override {
-        INI_Close();
-        MAIN_ResetParams();
-    }
-
     // Starts the settings state on the given engine data and loads the statics.
     int Load(const std::string& engine_data) {
-        WriteFile(game / "q_engine_data.lua", engine_data);
-        {
-            ScopedCwd in_game(game.path());
-            INI_Init();
-        }
+        Init(engine_data.c_str());
         EXPECT_FALSE(INI_Failed());
         return GUI_STATIC_Init();
     }
-    std::string Log() const { return capture.Text(); }
-
-    TempDir game;
-    TempDir home;
-    std::string user = home / "userdata";
-    testsupport::LogCapture capture{home / "test.log"};
 };
 
 // ---- Loading ----
