@@ -105,20 +105,8 @@ HgeQuad Quad(float x0, float y0, float x1, float y1, std::uint32_t col, HgeTextu
 }
 
 // One small window for the suite; every test draws whole scenes into it.
-class FrameTest : public ::testing::Test {
+class FrameTest : public testsupport::SuiteWindowTest<kW, kH> {
 protected:
-    static HGE* hge;
-    static bool started;
-
-    static void SetUpTestSuite() {
-        hge = hgeCreate(HGE_INTERFACE_VERSION);
-        started = testsupport::StartWindow(hge, kW, kH);
-    }
-    static void TearDownTestSuite() {
-        hge->Release();
-        hge = nullptr;
-    }
-    void SetUp() override { ASSERT_TRUE(started) << hge->System_GetErrorMessage(); }
     void TearDown() override {
         for (HgeTexture t : loaded_) hge->Texture_Free(t);
     }
@@ -156,8 +144,6 @@ protected:
     testsupport::TempDir dir_;
     std::vector<HgeTexture> loaded_;
 };
-HGE* FrameTest::hge = nullptr;
-bool FrameTest::started = false;
 
 using RenderQuads = FrameTest;
 using RenderTransform = FrameTest;

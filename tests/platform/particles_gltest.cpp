@@ -41,21 +41,11 @@ struct Frame {
     }
 };
 
-class ParticleRender : public ::testing::Test {
+class ParticleRender : public testsupport::SuiteWindowTest<kW, kH> {
 protected:
-    static HGE* hge;
-    static bool started;
-
-    static void SetUpTestSuite() {
-        hge = hgeCreate(HGE_INTERFACE_VERSION);
-        started = testsupport::StartWindow(hge, kW, kH);
-    }
-    static void TearDownTestSuite() {
-        hge->Release();
-        hge = nullptr;
-    }
     void SetUp() override {
-        ASSERT_TRUE(started) << hge->System_GetErrorMessage();
+        SuiteWindowTest::SetUp();
+        if (HasFatalFailure()) return;
         sprite_ = std::make_unique<HgeSprite>(0, 0, 0, 4, 4);
         sprite_->SetHotSpot(2, 2);  // centred, as the engine sets up particle sprites
         sprite_->SetColor(0xFF123456u);
@@ -83,8 +73,6 @@ protected:
 
     std::unique_ptr<HgeSprite> sprite_;
 };
-HGE* ParticleRender::hge = nullptr;
-bool ParticleRender::started = false;
 
 TEST_F(ParticleRender, ParticlesAreDrawnAroundTheEmitterInTheirColour) {
     HgeParticleSystem ps(Still(HgeColor(1, 0, 0, 1)), sprite_.get(), 10);
