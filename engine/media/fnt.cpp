@@ -8,6 +8,7 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
@@ -22,7 +23,8 @@ constexpr const char* kModule = "Q_FNT";
 constexpr unsigned short kNewline = 10;
 constexpr unsigned short kNoUnit = 0xFFFF;  // outside the char map: printed as the space
 
-std::map<std::string, std::unique_ptr<FNT_Font>> g_fonts;
+// Keyed for lookups by a plain text: a print finds its font without a copy of the name.
+std::map<std::string, std::unique_ptr<FNT_Font>, std::less<>> g_fonts;
 CFX* g_fx = nullptr;
 unsigned short g_units[FNT_UNITS_SIZE];
 
@@ -254,27 +256,25 @@ void FNT_ResetFX() { g_fx = nullptr; }
 void FNT_SetFX(CFX* effect) { g_fx = effect; }
 void FNT_ForgetAll() { g_fonts.clear(); }
 
-int FNT_Load(const char* font) {
-    const std::string name = font ? font : "";
-    if (g_fonts.count(name)) return 1;
+FNT_Font* FNT_Find(const char* font) {
+    const std::string_view name = font ? font : "";
+    const auto found = g_fonts.find(name);
+    if (found != g_fonts.end()) return found->second.get();
     auto f = std::make_unique<FNT_Font>();
     std::memset(f.get(), 0, sizeof(FNT_Font));
     std::memset(f->char_map, FNT_UNMAPPED_GLYPH, sizeof f->char_map);
     f->sprite = -1;
-    if (!LoadFont(name.c_str(), f.get())) {
-        LOG_Message(LOG_ERROR, kModule, "FNT_Load", "font \"%s\" was not loaded", name.c_str());
-        return 0;
+    const std::string key(name);
+    if (!LoadFont(key.c_str(), f.get())) {
+        LOG_Message(LOG_ERROR, kModule, "FNT_Load", "font \"%s\" was not loaded", key.c_str());
+        return nullptr;
     }
     f->color_on = false;
     for (int i = 0; i < 4; ++i) f->a[i] = f->r[i] = f->g[i] = f->b[i] = 255;
-    g_fonts[name] = std::move(f);
-    return 1;
+    return g_fonts.emplace(key, std::move(f)).first->second.get();
 }
 
-FNT_Font* FNT_Find(const char* font) {
-    if (!FNT_Load(font)) return nullptr;
-    return g_fonts[font ? font : ""].get();
-}
+int FNT_Load(const char* font) { return FNT_Find(font) ? 1 : 0; }
 
 std::string FNT_FormatBounded(const char* format, const FMT_Arg* args, int count, const char* who) {
     std::string text = FMT_Format(format, args, count, who);

@@ -44,7 +44,7 @@ void FNT_ResetFX();
 void FNT_SetFX(CFX* effect);
 
 int FNT_Load(const char* font);
-// The loaded font of that name, loading it first; nullptr when that fails (nothing is logged here).
+// The loaded font of that name, loading it first; nullptr when that fails (the load logs why).
 FNT_Font* FNT_Find(const char* font);
 // Forgets every loaded font (their glyph sprites stay in the sprite table); for tests and restarts.
 void FNT_ForgetAll();
