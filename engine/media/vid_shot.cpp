@@ -131,6 +131,9 @@ int VID_ConvertJpg2Bmp(const char* texture_name, const char* out_name) {
         LOG_Message(LOG_ERROR, kModule, fn, "jpg has not been converted to bmp");
         return 0;
     }
+    // A picture whose data ends early is kept, with what was missing said.
+    if (!decoder.Warning().empty())
+        LOG_Message(LOG_WARNING, kModule, fn, "jpg has been converted with a warning: %s", decoder.Warning().c_str());
     Step(fn, 8);
     jpeg_data.reset();
     Step(fn, 9);

@@ -4,6 +4,9 @@
 #include <turbojpeg.h>
 
 #include <climits>
+#include <cstring>
+
+#include "platform/jpeg/scan_probe.h"
 
 namespace jpeg {
 
@@ -42,8 +45,12 @@ bool Decoder::ReadParams(const std::uint8_t* data, std::size_t size, Params* out
         error_ = "no decoder or no data";
         return false;
     }
-    int w = 0, h = 0, subsamp = 0, colorspace = 0;
-    if (tjDecompressHeader3(handle_->tj, data, static_cast<unsigned long>(size), &w, &h, &subsamp, &colorspace) != 0) {
+    int w = 0, h = 0, subsamp = -1, colorspace = -1;
+    if (tjDecompressHeader3(handle_->tj, data, static_cast<unsigned long>(size), &w, &h, &subsamp, &colorspace) != 0 &&
+        (w < 1 || h < 1 || colorspace < 0)) {
+        // TurboJPEG also fails a picture whose sampling it has no name for
+        // (4:1:0, 3x1, ...), but only once the size and the colour space are
+        // read; its decoder takes such a picture, so it is not refused here.
         error_ = tjGetErrorStr2(handle_->tj);
         return false;
     }
@@ -59,6 +66,7 @@ bool Decoder::ReadParams(const std::uint8_t* data, std::size_t size, Params* out
 }
 
 bool Decoder::ReadImage(const std::uint8_t* data, std::size_t size, const Request& r) {
+    warning_.clear();
     Params p;
     if (!handle_) {
         error_ = "no decoder";
@@ -81,12 +89,27 @@ bool Decoder::ReadImage(const std::uint8_t* data, std::size_t size, const Reques
     }
     const int flags = r.bottom_up ? TJFLAG_BOTTOMUP : 0;
     if (tjDecompress2(handle_->tj, data, static_cast<unsigned long>(size), r.pixels, r.width, static_cast<int>(stride),
-                      r.height, TJPF_BGR, flags) != 0 &&
-        tjGetErrorCode(handle_->tj) != TJERR_WARNING) {
-        // A warning (stray bytes, a short last scan) still leaves a whole picture.
-        error_ = tjGetErrorStr2(handle_->tj);
-        return false;
+                      r.height, TJPF_BGR, flags) != 0) {
+        const std::string why = tjGetErrorStr2(handle_->tj);
+        if (tjGetErrorCode(handle_->tj) != TJERR_WARNING) {
+            error_ = why;
+            return false;
+        }
+        // A warning may be stray bytes or a short last scan, which still
+        // leave a picture, or a file with no picture data at all (or an
+        // error after a warning): libjpeg tells which.
+        switch (detail::ProbeScanData(data, size)) {
+            case detail::ScanData::kWhole:
+            case detail::ScanData::kShort: warning_ = why; break;
+            case detail::ScanData::kNone: error_ = "the file holds no picture data: " + why; return false;
+            case detail::ScanData::kBroken: error_ = "the file is broken: " + why; return false;
+        }
     }
+    // The decoder leaves the padding as it found it; the rows go to files.
+    if (r.pad > 0)
+        for (int y = 0; y < r.height; ++y)
+            std::memset(r.pixels + static_cast<std::size_t>(y) * stride + static_cast<std::size_t>(r.width) * 3, 0,
+                        static_cast<std::size_t>(r.pad));
     return true;
 }
 

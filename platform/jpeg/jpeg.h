@@ -1,6 +1,7 @@
 // JPEG pictures held in memory, over TurboJPEG: a decoder that is set up,
 // reads a picture's parameters, decodes the whole picture into rows of BGR
-// the caller laid out, and is freed with its owner.
+// the caller laid out, and is freed with its owner. libjpeg itself is asked
+// how much picture data a file that TurboJPEG warns about really holds.
 #pragma once
 
 #include <cstddef>
@@ -41,18 +42,23 @@ public:
 
     bool Init();
     bool ReadParams(const std::uint8_t* data, std::size_t size, Params* out);
-    // Decodes the whole picture; false when it is broken, when the request
-    // does not fit it, or when its colours cannot be given as BGR.
+    // Decodes the whole picture and zeroes the padding; false when it is
+    // broken, holds no whole row of picture data, when the request does not
+    // fit it, or when its colours cannot be given as BGR. A picture whose
+    // data ends early after that still decodes, with a Warning().
     bool ReadImage(const std::uint8_t* data, std::size_t size, const Request& request);
     // Frees what Init took; a freed decoder reads nothing until Init again.
     void Free();
     // Why the last call failed.
     const std::string& Error() const { return error_; }
+    // What was wrong with the last picture that still decoded; empty when nothing.
+    const std::string& Warning() const { return warning_; }
 
 private:
     struct Handle;
     std::unique_ptr<Handle> handle_;
     std::string error_;
+    std::string warning_;
 };
 
 }  // namespace jpeg

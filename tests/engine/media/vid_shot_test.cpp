@@ -12,6 +12,7 @@
 #include "platform/os/desktop.h"
 #include "tests/engine/engine_folder.h"
 #include "tests/support/bmp_file.h"
+#include "tests/support/jpeg_maker.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -60,6 +61,9 @@ textures = { TEXTURES = {
   grey = "pics\\grey.jpg",
   cmyk = "pics\\cmyk.jpg",
   huge = "pics\\huge.jpg",
+  odd = "pics\\odd.jpg",
+  cut = "pics\\cut.jpg",
+  header_only = "pics\\header_only.jpg",
   not_jpeg = "pics\\not_jpeg.jpg",
   missing = "pics\\missing.jpg",
 } }
@@ -71,6 +75,17 @@ textures = { TEXTURES = {
         return ::testing::AssertionSuccess();
     return ::testing::AssertionFailure() << "got (" << got.r << "," << got.g << "," << got.b << "), want (" << want.r
                                          << "," << want.g << "," << want.b << ")";
+}
+
+// The bytes after each row's last pixel, which no reader looks at but a
+// file holds: they must not carry whatever the memory held before.
+::testing::AssertionResult PaddingIsZero(const BmpFile& bmp) {
+    const std::size_t used = static_cast<std::size_t>(bmp.Width()) * 3;
+    for (std::size_t row = 0; row < static_cast<std::size_t>(bmp.Height()); ++row)
+        for (std::size_t at = used; at < bmp.Stride(); ++at)
+            if (bmp.bytes[54 + row * bmp.Stride() + at] != 0)
+                return ::testing::AssertionFailure() << "row " << row << ", byte " << at << " is not 0";
+    return ::testing::AssertionSuccess();
 }
 
 class Jpg2Bmp : public testsupport::EngineFolderTest {
@@ -111,6 +126,7 @@ TEST_F(Jpg2Bmp, A101PixelWidePictureGivesPaddedBottomUpBgrRows) {
     EXPECT_EQ(bmp.U16(28), 24);   // bits per pixel
     for (std::size_t at = 30; at < 54; at += 4) EXPECT_EQ(bmp.U32(at), 0u) << "field at " << at;
     EXPECT_EQ(bmp.Stride(), 304u);
+    EXPECT_TRUE(PaddingIsZero(bmp));
 
     // The first row in the file is the picture's bottom row: blue, stored B, G, R.
     EXPECT_GT(static_cast<unsigned char>(bmp.bytes[54]), 240) << "blue first";
@@ -127,6 +143,33 @@ TEST_F(Jpg2Bmp, A101PixelWidePictureGivesPaddedBottomUpBgrRows) {
         at = text.find("[ :) ] Q_VID.VID_ConvertJpg2Bmp: " + std::to_string(n) + "\n", at);
         ASSERT_NE(at, std::string::npos) << "step " << n << "\n" << text;
     }
+}
+
+TEST_F(Jpg2Bmp, SamplingWithoutATurboJpegNameConvertsWithZeroPadding) {
+    // 4:1:0: luma 4 x 2 over each chroma sample. Left half green, right half magenta.
+    const auto at = [](int x, int) {
+        return x < 50 ? testsupport::JpegRgb{0, 200, 0} : testsupport::JpegRgb{200, 0, 200};
+    };
+    WriteFile(game / "pics/odd.jpg", testsupport::MakeSampledJpeg(101, 16, {{4, 1, 1}, {2, 1, 1}}, at));
+    ASSERT_EQ(VID_ConvertJpg2Bmp("odd", "odd_out"), 1) << log.Text();
+    const BmpFile bmp = Bmp("odd_out");
+    ASSERT_TRUE(bmp.Plausible());
+    ASSERT_EQ(bmp.Width(), 101);
+    EXPECT_TRUE(Near(bmp.At(10, 8), {0, 200, 0}, 12));
+    EXPECT_TRUE(Near(bmp.At(90, 8), {200, 0, 200}, 12));
+    EXPECT_TRUE(PaddingIsZero(bmp));
+}
+
+TEST_F(Jpg2Bmp, APictureCutShortInItsScanConvertsWithAWarning) {
+    const std::string whole = testsupport::MakeSampledJpeg(64, 64, testsupport::kSampling444, [](int x, int y) {
+        return testsupport::JpegRgb{(x * 37 + y * 11) & 255, (x * y) & 255, ((x ^ y) * 5) & 255};
+    });
+    WriteFile(game / "pics/cut.jpg", whole.substr(0, whole.size() / 2));
+    ASSERT_EQ(VID_ConvertJpg2Bmp("cut", "cut_out"), 1) << log.Text();
+    EXPECT_TRUE(Bmp("cut_out").Plausible());
+    EXPECT_NE(log.Text().find("[ WARNING :| ] Q_VID.VID_ConvertJpg2Bmp: jpg has been converted with a warning: "),
+              std::string::npos)
+        << log.Text();
 }
 
 TEST_F(Jpg2Bmp, AGreyPictureBecomesEqualChannels) {
@@ -153,6 +196,10 @@ TEST_F(Jpg2Bmp, FailuresAnswerZeroWithTheirWordsAndLeaveNoFile) {
     WriteFile(game / "pics/huge.jpg", huge);
     WriteFile(game / "pics/cmyk.jpg", MakeJpeg(8, 8, Kind::kCmyk, [](int, int) { return Rgb{0, 128, 255}; }));
     WriteFile(game / "pics/not_jpeg.jpg", "this is no picture at all");
+    // Every header of a large picture and none of its data.
+    const std::string large =
+        MakeJpeg(640, 400, Kind::kColour, [](int x, int y) { return Rgb{x & 255, y & 255, 90}; });
+    WriteFile(game / "pics/header_only.jpg", large.substr(0, testsupport::FirstScanData(large)));
 
     const struct {
         const char* texture;
@@ -162,6 +209,7 @@ TEST_F(Jpg2Bmp, FailuresAnswerZeroWithTheirWordsAndLeaveNoFile) {
         {"not_jpeg", "jpg parameters has not been readed"},
         {"huge", "memory for bmp has not been allocated"},
         {"cmyk", "jpg has not been converted to bmp"},
+        {"header_only", "jpg has not been converted to bmp"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.texture);
