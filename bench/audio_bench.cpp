@@ -1,6 +1,7 @@
 // Mixer load: 32 voices of a looping sample and one looping four-channel
 // module, mixed for 10 s of audio in device-sized blocks. Prints the time
-// taken and its fraction of real time (what the audio thread would spend).
+// taken and its fraction of real time (what the audio thread would spend),
+// and the time the sample, recorded at 22050 Hz, took to load and resample.
 // Usage: bench_audio [SECONDS]
 #include <algorithm>
 #include <chrono>
@@ -31,13 +32,15 @@ void Put32(std::string& s, std::uint32_t v) {
     Put16(s, static_cast<int>(v >> 16));
 }
 
-// One second of a quiet 16-bit stereo chord at 44.1 kHz: 32 of them sum
-// to about full scale.
+// One second of a quiet 16-bit stereo chord at a rate effects often have:
+// 32 of them sum to about full scale.
+constexpr int kWavRate = 22050;
+
 std::string Wav() {
-    const int frames = audio::kRate;
+    const int frames = kWavRate;
     std::string data;
     for (int i = 0; i < frames; ++i) {
-        const double t = static_cast<double>(i) / audio::kRate;
+        const double t = static_cast<double>(i) / kWavRate;
         const double v = 0.04 * std::sin(2 * kPi * 220 * t) + 0.02 * std::sin(2 * kPi * 330 * t);
         Put16(data, static_cast<int>(v * 32767));
         Put16(data, static_cast<int>(v * 0.8 * 32767));
@@ -48,8 +51,8 @@ std::string Wav() {
     Put32(wav, 16);
     Put16(wav, 1);  // PCM
     Put16(wav, 2);
-    Put32(wav, audio::kRate);
-    Put32(wav, audio::kRate * 4);
+    Put32(wav, kWavRate);
+    Put32(wav, kWavRate * 4);
     Put16(wav, 4);
     Put16(wav, 16);
     wav += "data";
@@ -115,7 +118,9 @@ int main(int argc, char** argv) {
     }
 
     audio::Mixer mixer;
+    const auto load0 = std::chrono::steady_clock::now();
     const audio::Handle sample = mixer.SampleLoad(wav, kVoices, true);
+    const double load_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - load0).count();
     const audio::Handle music = mixer.MusicLoad(mod, true);
     std::filesystem::remove_all(dir);
     if (!sample || !music) {
@@ -142,5 +147,7 @@ int main(int argc, char** argv) {
     const double taken = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
     std::printf("mixed %.2f s of audio (%d voices + 1 module, %d-frame blocks) in %.1f ms: %.2f%% of real time\n",
                 seconds, kVoices, kBlock, taken * 1000, 100 * taken / seconds);
+    std::printf("loaded 1 s of a %d Hz stereo sample, resampled to %d Hz, in %.1f ms\n", kWavRate, audio::kRate,
+                load_ms);
     return 0;
 }

@@ -1,8 +1,9 @@
 // Our own audio mixer: samples decoded whole with libsndfile (WAV, OGG, FLAC,
-// MP3), module music rendered with libxmp (MOD, XM, IT, S3M), voices and
-// channels with volume, pan and volume slides, pause and resume of all
-// output. `Mixer` is a pure core that renders on request, so tests pull
-// frames from it without a device; `Device` plays a mixer through SDL2 audio.
+// MP3) and resampled with libsamplerate, module music rendered with libxmp
+// (MOD, XM, IT, S3M), voices and channels with volume, pan and volume
+// slides, pause and resume of all output. `Mixer` is a pure core that
+// renders on request, so tests pull frames from it without a device;
+// `Device` plays a mixer through SDL2 audio.
 #pragma once
 
 #include <cstdint>

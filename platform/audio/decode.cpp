@@ -1,6 +1,7 @@
 // Sound-file decoding with libsndfile and module rendering with libxmp (see decode.h).
 #include "platform/audio/decode.h"
 
+#include <samplerate.h>
 #include <sndfile.h>
 
 #include <algorithm>
@@ -55,23 +56,26 @@ std::vector<float> ReadStereo(SNDFILE* sf, int channels, sf_count_t frames_hint)
     return stereo;
 }
 
-// Linear interpolation to kRate; the last input frame is held at the end.
-std::vector<float> Resample(const std::vector<float>& in, int rate) {
-    const std::int64_t in_frames = static_cast<std::int64_t>(in.size() / 2);
-    const std::int64_t out_frames = (in_frames * kRate + rate / 2) / rate;
-    std::vector<float> out(static_cast<std::size_t>(out_frames * 2));
-    for (std::int64_t i = 0; i < out_frames; ++i) {
-        const std::int64_t num = i * rate;
-        const std::int64_t a = std::min(num / kRate, in_frames - 1);
-        const std::int64_t b = std::min(a + 1, in_frames - 1);
-        const float t = static_cast<float>(num % kRate) / kRate;
-        for (int c = 0; c < 2; ++c) {
-            const float x = in[static_cast<std::size_t>(a * 2 + c)];
-            const float y = in[static_cast<std::size_t>(b * 2 + c)];
-            out[static_cast<std::size_t>(i * 2 + c)] = x + (y - x) * t;
-        }
-    }
-    return out;
+// Band-limited conversion of stereo frames to kRate, once at load: a
+// straight line between samples dulls the bright tones of low-rate effects.
+// The length is the input's duration at kRate, whatever the converter's
+// rounding at the end.
+Error Resample(const std::vector<float>& in, int rate, std::vector<float>* out) {
+    const double ratio = static_cast<double>(kRate) / rate;
+    if (!src_is_valid_ratio(ratio)) return kErrorFormat;
+    const long in_frames = static_cast<long>(in.size() / 2);
+    const long out_frames = static_cast<long>((static_cast<std::int64_t>(in_frames) * kRate + rate / 2) / rate);
+    out->assign(static_cast<std::size_t>(out_frames + 64) * 2, 0.0f);
+    SRC_DATA data{};
+    data.data_in = in.data();
+    data.data_out = out->data();
+    data.input_frames = in_frames;
+    data.output_frames = out_frames + 64;
+    data.src_ratio = ratio;
+    // The ratio is checked above: what is left to fail is memory.
+    if (src_simple(&data, SRC_SINC_MEDIUM_QUALITY, 2) != 0) return kErrorMemory;
+    out->resize(static_cast<std::size_t>(out_frames) * 2);  // a frame short at the end stays silent
+    return kOk;
 }
 
 }  // namespace
@@ -85,7 +89,12 @@ Error DecodeSample(const std::string& file, DecodedSample* out) {
     try {
         std::vector<float> stereo = ReadStereo(sf.get(), info.channels, info.frames);
         if (stereo.empty()) return kErrorFormat;
-        if (info.samplerate != kRate) stereo = Resample(stereo, info.samplerate);
+        if (info.samplerate != kRate) {
+            std::vector<float> converted;
+            const Error e = Resample(stereo, info.samplerate, &converted);
+            if (e != kOk) return e;
+            stereo = std::move(converted);
+        }
         out->pcm.resize(stereo.size());
         std::transform(stereo.begin(), stereo.end(), out->pcm.begin(), ToPcm16);
     } catch (const std::bad_alloc&) {

@@ -1,6 +1,7 @@
 // Decoders behind the mixer: whole sound files to stereo 16-bit PCM at kRate
-// (libsndfile) and module music rendered frame by frame (libxmp). Nothing
-// here takes the mixer's lock; loading runs before it is taken.
+// (libsndfile, resampled with libsamplerate) and module music rendered frame
+// by frame at kRate (libxmp). Nothing here takes the mixer's lock; loading
+// runs before it is taken.
 #pragma once
 
 #include <xmp.h>

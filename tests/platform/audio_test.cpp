@@ -182,19 +182,30 @@ TEST_F(AudioDecode, FilesBecomeFramesAtTheMixRate) {
     }
 }
 
-TEST_F(AudioDecode, MonoPlaysOnBothSidesAndHalfRateIsInterpolated) {
-    Pcm mono;
-    for (int i = 0; i < 10; ++i) mono.push_back(static_cast<std::int16_t>(1000 * i));
-    WriteSound(tmp / "ramp.wav", mono, 1, 22050);
-    const Handle v = mixer.SampleGetChannel(mixer.SampleLoad(tmp / "ramp.wav", 1, false));
-    ASSERT_TRUE(mixer.ChannelPlay(v, false));
-    const Pcm out = Pull(mixer, 22);
-    for (int i = 0; i < 20; ++i) {
-        const int want = std::min(500 * i, 9000);  // the last input frame is held
-        EXPECT_EQ(Left(out, i), want) << i;
-        EXPECT_EQ(Right(out, i), want) << i;
+TEST_F(AudioDecode, ALowRateToneKeepsItsLevelAndMonoPlaysOnBothSides) {
+    // Bright tones of effects sampled at 8 kHz, at two thirds and three quarters of
+    // that rate's limit. A straight line between samples takes several dB off them.
+    constexpr int kFileRate = 8000;
+    constexpr double kPi = 3.14159265358979323846;
+    constexpr double kAmplitude = 12000;
+    for (double hz : {2000.0, 3000.0}) {
+        SCOPED_TRACE(hz);
+        Pcm mono(kFileRate);  // one second
+        for (int i = 0; i < kFileRate; ++i)
+            mono[i] = static_cast<std::int16_t>(std::lround(kAmplitude * std::sin(2 * kPi * hz * i / kFileRate)));
+        const std::string path = tmp / ("tone" + std::to_string(static_cast<int>(hz)) + ".wav");
+        WriteSound(path, mono, 1, kFileRate);
+        const Handle v = mixer.SampleGetChannel(mixer.SampleLoad(path, 1, false));
+        ASSERT_TRUE(mixer.ChannelPlay(v, false));
+        const Pcm out = Pull(mixer, kRate + 100);
+        // The middle of the tone, away from where it starts and stops.
+        const Pcm middle(out.begin() + 2 * Ms(100), out.begin() + 2 * Ms(900));
+        const double want = kAmplitude / std::sqrt(2.0);
+        EXPECT_NEAR(Rms(middle, 0), want, 0.05 * want);
+        EXPECT_NEAR(Rms(middle, 1), want, 0.05 * want);
+        for (std::size_t i = 0; i < middle.size(); i += 2) ASSERT_EQ(middle[i], middle[i + 1]) << "frame " << i / 2;
+        EXPECT_TRUE(Silent(Pcm(out.end() - 2 * 50, out.end()))) << "ended after one second";
     }
-    EXPECT_EQ(Left(out, 20), 0);  // ended after 20 frames
 }
 
 TEST_F(AudioDecode, UnreadableFilesAreRefusedWithTheirError) {
