@@ -7,7 +7,7 @@
 #include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
-#include "engine/gui/fx.h"
+#include "engine/media/fx.h"
 #include "engine/media/vid.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #pragma once
 
 #include "engine/core/act.h"
-#include "engine/gui/fx.h"
+#include "engine/media/fx.h"
 #include "engine/media/vid.h"
 
 constexpr int WIN_MAX_RES = 50;

@@ -12,8 +12,8 @@
 
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
-#include "engine/gui/fx.h"
 #include "engine/gui/win.h"
+#include "engine/media/fx.h"
 #include "engine/media/gui_static.h"
 #include "platform/os/os.h"
 
