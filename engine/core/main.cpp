@@ -3,13 +3,13 @@
 
 #include <cstdio>
 
-#include "engine/core/act.h"
 #include "engine/core/cal.h"
 #include "engine/core/ini.h"
-#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/win.h"
+#include "engine/input/act.h"
+#include "engine/input/input.h"
 #include "engine/media/fnt.h"
 #include "engine/media/scrconv.h"
 #include "engine/media/snd.h"

@@ -7,12 +7,12 @@
 #include <cstring>
 
 #include "engine/core/cal.h"
-#include "engine/core/cur.h"
 #include "engine/core/ini.h"
-#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
 #include "engine/core/main_param.h"
+#include "engine/input/cur.h"
+#include "engine/input/input.h"
 #include "engine/media/scrconv.h"
 
 WIN_Res WIN_Resources[WIN_MAX_RES];

@@ -8,7 +8,7 @@
 // under itself when drawn.
 #pragma once
 
-#include "engine/core/act.h"
+#include "engine/input/act.h"
 #include "engine/media/fx.h"
 #include "engine/media/vid.h"
 

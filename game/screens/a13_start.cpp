@@ -1,10 +1,10 @@
 // Start screen (see a13_start.h).
 #include "game/screens/a13_start.h"
 
-#include "engine/core/act.h"
-#include "engine/core/cur.h"
 #include "engine/core/main.h"
 #include "engine/gui/fx_sprite.h"
+#include "engine/input/act.h"
+#include "engine/input/cur.h"
 #include "engine/media/fnt.h"
 #include "engine/media/gui_static.h"
 #include "engine/media/ps_holder.h"

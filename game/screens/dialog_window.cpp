@@ -3,9 +3,9 @@
 
 #include <cstdio>
 
-#include "engine/core/act.h"
-#include "engine/core/cur.h"
 #include "engine/core/main.h"
+#include "engine/input/act.h"
+#include "engine/input/cur.h"
 #include "engine/media/fnt.h"
 #include "engine/media/gui_static.h"
 #include "engine/media/snd.h"

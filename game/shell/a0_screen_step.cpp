@@ -1,8 +1,8 @@
 // Transition steps (see a0_screen_step.h).
 #include "game/shell/a0_screen_step.h"
 
-#include "engine/core/cur.h"
 #include "engine/core/main.h"
+#include "engine/input/cur.h"
 #include "engine/media/scrconv.h"
 #include "engine/media/snd.h"
 #include "game/board/a1_board.h"
