@@ -2,11 +2,12 @@
 #include "game/screens/a13_start.h"
 
 #include "engine/core/main.h"
+#include "engine/gui/fnt_static.h"
 #include "engine/gui/fx_sprite.h"
+#include "engine/gui/gui_static.h"
 #include "engine/input/act.h"
 #include "engine/input/cur.h"
 #include "engine/media/fnt.h"
-#include "engine/media/gui_static.h"
 #include "engine/media/ps_holder.h"
 #include "engine/media/scrconv.h"
 #include "engine/media/snd.h"
