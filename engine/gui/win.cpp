@@ -11,9 +11,9 @@
 #include "engine/core/log.h"
 #include "engine/core/main.h"
 #include "engine/core/main_param.h"
+#include "engine/gui/scrconv.h"
 #include "engine/input/cur.h"
 #include "engine/input/input.h"
-#include "engine/media/scrconv.h"
 
 WIN_Res WIN_Resources[WIN_MAX_RES];
 WIN_Desc WIN_Descs[WIN_MAX_DESC];

@@ -5,9 +5,9 @@
 
 #include "engine/core/kvle_lua.h"
 #include "engine/core/log.h"
+#include "engine/gui/scrconv.h"
 #include "engine/input/act.h"
 #include "engine/input/cur.h"
-#include "engine/media/scrconv.h"
 #include "engine/media/vid_shot.h"
 #include "game/board/a1_board.h"
 #include "game/screens/a13_start.h"

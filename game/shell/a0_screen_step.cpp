@@ -2,8 +2,8 @@
 #include "game/shell/a0_screen_step.h"
 
 #include "engine/core/main.h"
+#include "engine/gui/scrconv.h"
 #include "engine/input/cur.h"
-#include "engine/media/scrconv.h"
 #include "engine/media/snd.h"
 #include "game/board/a1_board.h"
 #include "game/screens/a13_start.h"

@@ -9,10 +9,10 @@
 #include <vector>
 
 #include "engine/core/main.h"
+#include "engine/gui/scrconv.h"
 #include "engine/gui/win.h"
 #include "engine/input/act.h"
 #include "engine/input/input.h"
-#include "engine/media/scrconv.h"
 #include "engine/media/vid.h"
 #include "tests/engine/engine_folder.h"
 #include "tests/support/headless_window.h"
