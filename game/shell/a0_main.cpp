@@ -8,6 +8,7 @@
 #include "engine/core/main.h"
 #include "engine/input/cur.h"
 #include "engine/media/snd.h"
+#include "engine/run/main_run.h"
 #include "game/screens/a13_start.h"
 #include "game/screens/a22_close_request.h"
 #include "game/shell/a0_actions.h"

@@ -15,6 +15,7 @@
 #include "engine/input/act.h"
 #include "engine/media/vid.h"
 #include "engine/media/vid_ps.h"
+#include "engine/run/main_run.h"
 #include "tests/engine/gui/widget_test.h"
 
 namespace {
