@@ -1,6 +1,7 @@
-// The engine's main module: single-instance guard, start-up, the frame
-// function, the frame clock, per-screen flags, focus and exit hooks, and the
-// orderly shutdown.
+// The engine's main module: its shared state, the frame clock, per-screen
+// flags and the user-data folder. Start-up, the frame function, the focus and
+// exit hooks and the orderly shutdown sit on top of every layer, in
+// engine/run/main_run.h.
 #pragma once
 
 #include <cstdint>
@@ -27,14 +28,6 @@ extern std::int32_t MAIN_ExitCode;
 extern bool MAIN_FocusLostFlag;
 extern std::int32_t MAIN_FrameDelta;
 extern bool MAIN_ScreenFlags[MAIN_SCREEN_IDS][3];
-
-int MAIN_Run(void* instance, void* prev_instance, char* command_line, int show_command);
-bool Q_Open(void* instance);
-bool MAIN_Frame();
-bool MAIN_Close();
-bool MAIN_ExitHook();
-bool MAIN_FocusLost();
-bool MAIN_FocusGain();
 
 void MAIN_ScreenInit();
 void MAIN_ScreenOn(int id);

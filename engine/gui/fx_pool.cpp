@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/core/main.h"
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 
 namespace {
 

@@ -6,9 +6,9 @@
 #pragma once
 
 #include "engine/core/fmt.h"
-#include "engine/gui/fx.h"
 #include "engine/gui/fx_sprite.h"
 #include "engine/media/fnt.h"
+#include "engine/media/fx.h"
 
 constexpr int FX_POOL_SLOTS = 100;
 constexpr int FX_POOL_TEXT_SIZE = 1000;  // bytes of a formatted text, terminator included

@@ -4,7 +4,7 @@
 // rectangle and colour before each draw, because objects may share a sprite.
 #pragma once
 
-#include "engine/gui/fx.h"
+#include "engine/media/fx.h"
 #include "engine/media/vid.h"
 
 class CFXSprite {

@@ -6,7 +6,7 @@
 #include "engine/gui/gui_edit.h"
 #include "engine/gui/gui_list.h"
 #include "engine/gui/gui_slider.h"
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 
 int GUI_Init() {
     // A widget table with a broken entry leaves that entry out and the game

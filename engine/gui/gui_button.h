@@ -7,8 +7,8 @@
 // pointer leaves the button while it is held.
 #pragma once
 
-#include "engine/gui/fx.h"
 #include "engine/gui/gui_widget.h"
+#include "engine/media/fx.h"
 #include "engine/media/ps_holder.h"
 #include "engine/media/vid.h"
 

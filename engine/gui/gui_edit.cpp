@@ -3,8 +3,8 @@
 
 #include <cstring>
 
-#include "engine/core/input.h"
 #include "engine/core/main.h"
+#include "engine/input/input.h"
 #include "engine/media/fnt.h"
 
 GUI_EDIT_Type GUI_EDIT_Types[GUI_EDIT_MAX_TYPES];

@@ -7,8 +7,8 @@
 // of Esc or Enter.
 #pragma once
 
-#include "engine/gui/fx.h"
 #include "engine/gui/gui_widget.h"
+#include "engine/media/fx.h"
 #include "engine/media/vid.h"
 
 constexpr int GUI_EDIT_MAX_TYPES = 100;

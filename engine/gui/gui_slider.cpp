@@ -3,8 +3,8 @@
 
 #include <cstdlib>
 
-#include "engine/core/cur.h"
 #include "engine/core/main.h"
+#include "engine/input/cur.h"
 
 GUI_SLIDER_Type GUI_SLIDER_Types[GUI_SLIDER_MAX_TYPES];
 GUI_SLIDER_Local GUI_SLIDER_Locals[GUI_SLIDER_MAX_LOCALS];

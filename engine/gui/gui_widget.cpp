@@ -2,10 +2,10 @@
 #include "engine/gui/gui_widget.h"
 
 #include "engine/core/cal.h"
-#include "engine/core/cur.h"
-#include "engine/core/input.h"
 #include "engine/core/main.h"
 #include "engine/gui/win.h"
+#include "engine/input/cur.h"
+#include "engine/input/input.h"
 
 void GUI_CopyText(char* dest, int size, const char* src) {
     if (!dest || size <= 0) return;

@@ -8,9 +8,9 @@
 
 #include <cstring>
 
-#include "engine/core/act.h"
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
+#include "engine/input/act.h"
 #include "engine/media/vid.h"
 
 constexpr int GUI_NAME_SIZE = 100;  // names, captions and texts keep up to 99 bytes

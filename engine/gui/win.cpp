@@ -7,13 +7,13 @@
 #include <cstring>
 
 #include "engine/core/cal.h"
-#include "engine/core/cur.h"
 #include "engine/core/ini.h"
-#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
 #include "engine/core/main_param.h"
-#include "engine/media/scrconv.h"
+#include "engine/gui/scrconv.h"
+#include "engine/input/cur.h"
+#include "engine/input/input.h"
 
 WIN_Res WIN_Resources[WIN_MAX_RES];
 WIN_Desc WIN_Descs[WIN_MAX_DESC];

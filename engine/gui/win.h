@@ -8,8 +8,8 @@
 // under itself when drawn.
 #pragma once
 
-#include "engine/core/act.h"
-#include "engine/gui/fx.h"
+#include "engine/input/act.h"
+#include "engine/media/fx.h"
 #include "engine/media/vid.h"
 
 constexpr int WIN_MAX_RES = 50;

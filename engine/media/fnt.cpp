@@ -12,9 +12,7 @@
 
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
-#include "engine/gui/fx.h"
-#include "engine/gui/win.h"
-#include "engine/media/gui_static.h"
+#include "engine/media/fx.h"
 #include "platform/os/os.h"
 
 namespace {
@@ -342,21 +340,4 @@ void FNT_SetColor(const char* font, int a, int r, int g, int b) {
     auto c = [](int v) { return v == -1000 ? 255 : v; };
     for (int i = 0; i < 4; ++i) f->a[i] = c(a), f->r[i] = c(r), f->g[i] = c(g), f->b[i] = c(b);
     if (!f->color_on) SetWhite(f->sprite);
-}
-
-int FNT_PrintStaticArgs(const FNT_StaticPlace& place, int i, const char* name, const FMT_Arg* args, int count,
-                        const char* who) {
-    const int row = GUI_STATIC_ConvertNameText(name, i);
-    if (row < 0) return 0;
-    const GUI_STATIC_Text& t = GUI_STATIC_Texts[row];
-    float x = place.at ? place.x : static_cast<float>(t.x);
-    float y = place.at ? place.y : static_cast<float>(t.y);
-    if (place.window >= 0) {
-        x += static_cast<float>(WIN_GetStartX(place.window));
-        y += static_cast<float>(WIN_GetStartY(place.window));
-    }
-    const char* font = place.font ? place.font : t.font;
-    const int align = place.font ? place.align : GUI_STATIC_AlignToFnt(t.align);
-    FNT_PrintArgs(x, y, font, align, t.text, args, count, who);
-    return 1;
 }

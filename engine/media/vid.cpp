@@ -8,7 +8,7 @@
 #include "engine/core/ini.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
-#include "engine/gui/fx.h"
+#include "engine/media/fx.h"
 #include "engine/media/vid_ps.h"
 #include "platform/hge/hge_objects.h"
 

@@ -3,11 +3,12 @@
 
 #include <cstdio>
 
-#include "engine/core/act.h"
-#include "engine/core/cur.h"
 #include "engine/core/main.h"
+#include "engine/gui/fnt_static.h"
+#include "engine/gui/gui_static.h"
+#include "engine/input/act.h"
+#include "engine/input/cur.h"
 #include "engine/media/fnt.h"
-#include "engine/media/gui_static.h"
 #include "engine/media/snd.h"
 #include "engine/media/vid.h"
 #include "game/shell/a0_actions.h"

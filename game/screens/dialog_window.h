@@ -5,9 +5,9 @@
 // its statics and adds its own controls and actions.
 #pragma once
 
-#include "engine/gui/fx.h"
 #include "engine/gui/gui_button.h"
 #include "engine/gui/win.h"
+#include "engine/media/fx.h"
 
 struct dialog_window {
     int screen = 0;                    // screen id

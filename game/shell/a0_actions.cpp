@@ -4,7 +4,7 @@
 #include <initializer_list>
 #include <utility>
 
-#include "engine/core/input.h"
+#include "engine/input/input.h"
 #include "engine/media/snd.h"
 
 ACT_Act a0_act_screenshot = -1;

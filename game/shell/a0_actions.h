@@ -2,7 +2,7 @@
 // of the loading ladder.
 #pragma once
 
-#include "engine/core/act.h"
+#include "engine/input/act.h"
 
 extern ACT_Act a0_act_screenshot;
 extern ACT_Act a0_act_windowed;

@@ -3,11 +3,11 @@
 // saving, instead of leaving the frame callback.
 #include "game/shell/a0_dispatch.h"
 
-#include "engine/core/act.h"
-#include "engine/core/cur.h"
 #include "engine/core/kvle_lua.h"
 #include "engine/core/log.h"
-#include "engine/media/scrconv.h"
+#include "engine/gui/scrconv.h"
+#include "engine/input/act.h"
+#include "engine/input/cur.h"
 #include "engine/media/vid_shot.h"
 #include "game/board/a1_board.h"
 #include "game/screens/a13_start.h"

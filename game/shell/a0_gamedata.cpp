@@ -2,7 +2,7 @@
 #include "game/shell/a0_gamedata.h"
 
 #include "engine/core/log.h"
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 
 KVLE_LuaState a0_gamedata;
 A3_MapCoords a3_map_coords;

@@ -3,11 +3,12 @@
 
 #include <cstring>
 
-#include "engine/core/cur.h"
 #include "engine/core/kvle_lua.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
+#include "engine/input/cur.h"
 #include "engine/media/snd.h"
+#include "engine/run/main_run.h"
 #include "game/screens/a13_start.h"
 #include "game/screens/a22_close_request.h"
 #include "game/shell/a0_actions.h"

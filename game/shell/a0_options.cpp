@@ -6,9 +6,9 @@
 #include <string>
 
 #include "engine/core/ini.h"
-#include "engine/core/input.h"
 #include "engine/core/kvle_lua.h"
 #include "engine/core/main_param.h"
+#include "engine/input/input.h"
 
 const float a0_mouse_steps[A0_MOUSE_STEPS] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f, 2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
 

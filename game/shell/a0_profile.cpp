@@ -12,7 +12,7 @@
 #include "engine/core/kvle_lua.h"
 #include "engine/core/log.h"
 #include "engine/core/main_param.h"
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 #include "game/shell/a0_players.h"
 
 A0_Profile a0_profile;

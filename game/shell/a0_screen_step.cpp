@@ -1,9 +1,9 @@
 // Transition steps (see a0_screen_step.h).
 #include "game/shell/a0_screen_step.h"
 
-#include "engine/core/cur.h"
 #include "engine/core/main.h"
-#include "engine/media/scrconv.h"
+#include "engine/gui/scrconv.h"
+#include "engine/input/cur.h"
 #include "engine/media/snd.h"
 #include "game/board/a1_board.h"
 #include "game/screens/a13_start.h"

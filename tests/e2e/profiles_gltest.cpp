@@ -10,7 +10,7 @@
 
 #include "engine/core/ini.h"
 #include "engine/core/main.h"
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 #include "game/shell/a0_options.h"
 #include "game/shell/a0_players.h"
 #include "game/shell/a0_profile.h"

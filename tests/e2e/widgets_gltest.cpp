@@ -14,6 +14,7 @@
 #include "engine/gui/gui_list.h"
 #include "engine/gui/gui_slider.h"
 #include "engine/gui/win.h"
+#include "engine/run/main_run.h"
 #include "tests/support/test_support.h"
 
 namespace {

@@ -9,12 +9,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/act.h"
 #include "engine/core/main.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_button.h"
+#include "engine/input/act.h"
 #include "engine/media/vid.h"
 #include "engine/media/vid_ps.h"
+#include "engine/run/main_run.h"
 #include "tests/engine/gui/widget_test.h"
 
 namespace {

@@ -10,10 +10,10 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/act.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_check.h"
 #include "engine/gui/gui_edit.h"
+#include "engine/input/act.h"
 #include "engine/media/fnt.h"
 #include "engine/media/vid.h"
 #include "tests/engine/gui/widget_test.h"

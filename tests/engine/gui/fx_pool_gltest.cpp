@@ -10,7 +10,7 @@
 
 #include "engine/core/main.h"
 #include "engine/gui/fx_pool.h"
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 #include "engine/media/vid.h"
 #include "tests/engine/engine_folder.h"
 #include "tests/support/headless_window.h"

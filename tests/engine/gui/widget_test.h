@@ -16,12 +16,12 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/act.h"
-#include "engine/core/cur.h"
 #include "engine/core/ini.h"
-#include "engine/core/input.h"
 #include "engine/core/main.h"
 #include "engine/gui/gui.h"
+#include "engine/input/act.h"
+#include "engine/input/cur.h"
+#include "engine/input/input.h"
 #include "engine/media/fnt.h"
 #include "engine/media/vid.h"
 #include "tests/engine/engine_folder.h"

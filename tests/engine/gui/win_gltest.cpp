@@ -8,11 +8,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/act.h"
-#include "engine/core/input.h"
 #include "engine/core/main.h"
+#include "engine/gui/scrconv.h"
 #include "engine/gui/win.h"
-#include "engine/media/scrconv.h"
+#include "engine/input/act.h"
+#include "engine/input/input.h"
 #include "engine/media/vid.h"
 #include "tests/engine/engine_folder.h"
 #include "tests/support/headless_window.h"

@@ -9,10 +9,11 @@
 #include <vector>
 
 #include "engine/core/main.h"
-#include "engine/gui/fx.h"
+#include "engine/gui/fnt_static.h"
 #include "engine/gui/fx_pool.h"
+#include "engine/gui/gui_static.h"
 #include "engine/media/fnt.h"
-#include "engine/media/gui_static.h"
+#include "engine/media/fx.h"
 #include "engine/media/vid.h"
 #include "tests/engine/engine_folder.h"
 #include "tests/support/headless_window.h"

@@ -4,9 +4,9 @@
 
 #include <cstring>
 
-#include "engine/core/act.h"
-#include "engine/core/input.h"
 #include "engine/core/main.h"
+#include "engine/input/act.h"
+#include "engine/input/input.h"
 #include "game/shell/a0_actions.h"
 
 namespace {

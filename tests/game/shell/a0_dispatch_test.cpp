@@ -8,10 +8,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/act.h"
-#include "engine/core/input.h"
 #include "engine/core/kvle_lua.h"
 #include "engine/core/main.h"
+#include "engine/input/act.h"
+#include "engine/input/input.h"
 #include "engine/media/vid_shot.h"
 #include "game/shell/a0_actions.h"
 #include "game/shell/a0_dispatch.h"

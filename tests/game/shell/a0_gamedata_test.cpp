@@ -6,7 +6,7 @@
 
 #include "engine/core/ini.h"
 #include "engine/core/main.h"
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 #include "game/shell/a0_gamedata.h"
 #include "game/shell/a0_main.h"
 #include "game/shell/a0_options.h"

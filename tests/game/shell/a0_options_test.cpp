@@ -4,8 +4,8 @@
 
 #include <string>
 
-#include "engine/core/input.h"
 #include "engine/core/main.h"
+#include "engine/input/input.h"
 #include "game/shell/a0_options.h"
 #include "tests/game/shell/save_folder.h"
 

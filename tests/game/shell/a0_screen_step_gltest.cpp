@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "engine/core/main.h"
-#include "engine/media/scrconv.h"
+#include "engine/gui/scrconv.h"
 #include "engine/media/vid.h"
 #include "game/board/a1_board.h"
 #include "game/screens/a13_start.h"

@@ -7,7 +7,7 @@
 
 #include <string>
 
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 #include "tests/engine/engine_folder.h"
 #include "tests/support/test_support.h"
 

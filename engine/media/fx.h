@@ -11,8 +11,8 @@
 #include <memory>
 #include <string>
 
-#include "engine/gui/fx_curve.h"
-#include "engine/gui/fx_motion.h"
+#include "engine/media/fx_curve.h"
+#include "engine/media/fx_motion.h"
 
 struct lua_State;
 

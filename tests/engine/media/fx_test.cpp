@@ -7,8 +7,8 @@
 
 #include "engine/core/ini.h"
 #include "engine/core/main.h"
-#include "engine/gui/fx.h"
 #include "engine/gui/fx_sprite.h"
+#include "engine/media/fx.h"
 #include "tests/engine/engine_folder.h"
 #include "tests/support/test_support.h"
 

@@ -1,13 +1,13 @@
 // Mouse cursors (see cur.h).
-#include "engine/core/cur.h"
+#include "engine/input/cur.h"
 
 #include <cstring>
 
 #include "engine/core/ini.h"
-#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
-#include "engine/gui/fx.h"
+#include "engine/input/input.h"
+#include "engine/media/fx.h"
 #include "engine/media/vid.h"
 
 namespace {

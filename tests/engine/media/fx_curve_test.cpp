@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/main.h"
-#include "engine/gui/fx_curve.h"
+#include "engine/media/fx_curve.h"
 
 namespace {
 

@@ -8,8 +8,8 @@
 
 #include "engine/core/main.h"
 #include "engine/core/main_callbacks.h"
+#include "engine/gui/scrconv.h"
 #include "engine/media/fnt.h"
-#include "engine/media/scrconv.h"
 #include "engine/media/vid.h"
 #include "tests/engine/engine_folder.h"
 #include "tests/support/headless_window.h"

@@ -1,9 +1,9 @@
 // Input actions (see act.h).
-#include "engine/core/act.h"
+#include "engine/input/act.h"
 
-#include "engine/core/input.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
+#include "engine/input/input.h"
 
 namespace {
 

@@ -10,7 +10,7 @@
 #include <memory>
 #include <vector>
 
-#include "engine/gui/fx_curve.h"
+#include "engine/media/fx_curve.h"
 
 struct lua_State;
 

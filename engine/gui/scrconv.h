@@ -5,8 +5,8 @@
 // drawn during a fade. One fade plays at a time.
 #pragma once
 
-#include "engine/gui/fx.h"
 #include "engine/gui/fx_sprite.h"
+#include "engine/media/fx.h"
 #include "engine/media/vid.h"
 
 constexpr int SCRCONV_MAX_TILES = 10;

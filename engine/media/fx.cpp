@@ -1,6 +1,6 @@
 // Effects (see fx.h): the definition reader, the clock and the update, and
 // the frame animation.
-#include "engine/gui/fx.h"
+#include "engine/media/fx.h"
 
 #include <lua.hpp>
 

@@ -11,7 +11,7 @@
 #include "engine/core/log.h"
 #include "engine/core/main.h"
 #include "engine/core/main_param.h"
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 #include "tests/engine/settings_folder.h"
 #include "tests/support/test_support.h"
 

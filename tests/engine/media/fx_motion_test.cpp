@@ -12,7 +12,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/gui/fx_motion.h"
+#include "engine/media/fx_motion.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // free motion, the Catmull-Rom spline with its two path builders, and the
 // registry that makes a module from an effect's motion table.
 #include "engine/core/ini.h"
-#include "engine/gui/fx_motion.h"
+#include "engine/media/fx_motion.h"
 
 #include <lua.hpp>
 

@@ -1,5 +1,5 @@
 // Named static values (see gui_static.h).
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 
 #include <cstdio>
 #include <cstring>

@@ -1,33 +1,22 @@
 // Start-up, the frame function, the focus and exit hooks and shutdown.
-#include "engine/core/main.h"
+#include "engine/run/main_run.h"
 
 #include <cstdio>
 
-#include "engine/core/act.h"
 #include "engine/core/cal.h"
 #include "engine/core/ini.h"
-#include "engine/core/input.h"
 #include "engine/core/log.h"
+#include "engine/core/main.h"
 #include "engine/gui/gui.h"
+#include "engine/gui/scrconv.h"
 #include "engine/gui/win.h"
+#include "engine/input/act.h"
+#include "engine/input/input.h"
 #include "engine/media/fnt.h"
-#include "engine/media/scrconv.h"
 #include "engine/media/snd.h"
 #include "engine/media/vid.h"
 #include "engine/media/vid_ps.h"
 #include "platform/os/os.h"
-
-HGE* MAIN_Hge = nullptr;
-void* MAIN_Hwnd = nullptr;
-void* MAIN_Instance = nullptr;
-std::int32_t MAIN_ScreenW = 0;
-std::int32_t MAIN_ScreenH = 0;
-std::int32_t MAIN_ScreenBpp = 0;
-bool MAIN_Windowed = false;
-bool MAIN_QuitFlag = false;
-bool MAIN_EngineAlive = true;
-std::int32_t MAIN_ExitCode = 0;
-bool MAIN_FocusLostFlag = false;
 
 namespace {
 

@@ -7,6 +7,7 @@
 #include <regex>
 
 #include "engine/core/main.h"
+#include "engine/run/main_run.h"
 #include "platform/os/os.h"
 #include "tests/support/test_support.h"
 

@@ -1,10 +1,10 @@
 // Keyboard and mouse input (see input.h).
-#include "engine/core/input.h"
+#include "engine/input/input.h"
 
 #include <cstring>
 
-#include "engine/core/cur.h"
 #include "engine/core/main.h"
+#include "engine/input/cur.h"
 
 const int INPUT_Key[INPUT_KEYS] = {
     0x1B, 0x31, 0x32, 0x33, 0x34, 0x35, 0x36, 0x37, 0x38, 0x39,  // 0..9

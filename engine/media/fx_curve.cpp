@@ -1,7 +1,7 @@
 // Effect curves (see fx_curve.h): reading the point tables from Lua, the
 // two evaluators, and the random source the reads draw from.
 #include "engine/core/ini.h"
-#include "engine/gui/fx_curve.h"
+#include "engine/media/fx_curve.h"
 
 #include <lua.hpp>
 

@@ -10,14 +10,14 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/cur.h"
 #include "engine/core/ini.h"
-#include "engine/core/input.h"
 #include "engine/core/main.h"
+#include "engine/input/cur.h"
+#include "engine/input/input.h"
 #include "engine/media/vid.h"
 #include "tests/engine/log_capture.h"
-#include "tests/support/test_support.h"
 #include "tests/support/headless_window.h"
+#include "tests/support/test_support.h"
 
 namespace {
 

@@ -1,5 +1,5 @@
 // Screen transitions (see scrconv.h).
-#include "engine/media/scrconv.h"
+#include "engine/gui/scrconv.h"
 
 #include <algorithm>
 #include <cstdio>

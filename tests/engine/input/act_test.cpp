@@ -7,9 +7,9 @@
 #include <utility>
 #include <vector>
 
-#include "engine/core/act.h"
-#include "engine/core/input.h"
 #include "engine/core/main.h"
+#include "engine/input/act.h"
+#include "engine/input/input.h"
 #include "tests/engine/log_capture.h"
 #include "tests/support/test_support.h"
 
