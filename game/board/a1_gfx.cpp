@@ -20,12 +20,12 @@ CPSHolder a1_trail_particles;
 CFXPool a1_fly_pool;
 CFXPool a1_hud_pool;
 
-namespace {
-
-const char* const kBoardPictureNames[A1_BOARD_PICTURES] = {
+const char* const a1_board_picture_names[A1_BOARD_PICTURES] = {
     "videlenniy", "videlenniy_2", "up_0",           "left_0",        "down_0",
     "right_0",    "a1_timer",     "a1_timer_warning", "a1_timer_cover", "a1_timer_point",
     "a1_timer_timeless_cover",    "a1_shadow_up",   "castle_emerald", "opuscanec_arrow"};
+
+namespace {
 
 CGuiButton g_stat_menu;
 
@@ -80,8 +80,8 @@ int a1_load_board_images() {
     if (a1_board.level_mode == 1) return 1;
     WIN_LoadGraphics("WINDOW_TIP");
     for (int i = 0; i < A1_BOARD_PICTURES; ++i)
-        if (!a1_board_pictures[i].Load(kBoardPictureNames[i])) {
-            a1_fatal("a1_load_board_images", "picture \"%s\" failed to load", kBoardPictureNames[i]);
+        if (!a1_board_pictures[i].Load(a1_board_picture_names[i])) {
+            a1_fatal("a1_load_board_images", "picture \"%s\" failed to load", a1_board_picture_names[i]);
             return 0;
         }
     a1_arrow_fx.StartByName("opuscanec_arrow", -1000, -1000, -1000, -1000);

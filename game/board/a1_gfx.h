@@ -43,6 +43,8 @@ enum A1_BoardPicture {
     A1_BOARD_PICTURES
 };
 
+extern const char* const a1_board_picture_names[A1_BOARD_PICTURES];
+
 extern A1_CellGfx a1_cell_gfx[A1_CELLS];
 extern A1_ElementGfx a1_element_gfx[A1_CELLS];
 extern CFXSprite a1_hero_gfx[A1_HERO_SLOTS][A1_HERO_PICTURES];
