@@ -30,6 +30,13 @@ gui_static_text = {
   DATA = {
     a1_text_go = { { 400, 280, 0, "font_big", "Go!" } },
     a1_text_no_moves = { { 400, 280, 0, "font_big", "No more moves" } },
+    -- The board's top bar: level, lives, the emerald count toward the castle
+    -- and the score, each centred on its plate.
+    a1_level = { { 188, 21, 0, "font_medium_gold", "Level %i-%i" } },
+    a1_lives = { { 312, 21, 0, "font_medium_gold", "Lives %i" } },
+    a1_emeralds = { { 505, 21, 0, "font_medium_gold", "%s/%s" } },
+    a1_emeralds_max = { { 505, 21, 0, "font_medium_gold", "Castle built" } },
+    a1_score = { { 700, 21, 0, "font_medium_white", "%s" } },
     a13_loading = { { 400, 548, 0, "font_medium_white", "Loading the myths..." } },
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
@@ -48,6 +55,10 @@ gui_static_long = {
     a1_max_level_in_location = { { 6, 12, 18, 24 } },
     a1_max_avatars = { { 4 } },
     a1_max_laps = { { 3 } },
+    -- The board's timer: how much faster than play time it fills at the
+    -- level start, by difficulty, and the time left (ms) that warns.
+    a1_timer_growth_k = { { 80, 80, 80 } },
+    a1_timer_warning = { { 15000 } },
     -- A new player's profile: lives, and the wallpapers open from the start.
     a0_profile_initial_lives = { { 5 } },
     a21_max_wallpapers = { { 5 } },
@@ -102,6 +113,11 @@ textures = {
     w_2 = "pictures\\w_2.jpg",
     w_3 = "pictures\\w_3.jpg",
     w_4 = "pictures\\w_4.jpg",
+    -- The board (tools/gen_board, tools/gen_board_hud): the field's pictures
+    -- in a grid of 64 x 64 cells, the frame and timer, the hero panel.
+    board_cells = "pictures\\board_cells.png",
+    board_hud = "pictures\\board_hud.png",
+    board_heroes = "pictures\\board_heroes.png",
   },
 }
 
@@ -172,6 +188,163 @@ sprites = {
     tip_back_small = { "win_tip_small", 0, 0, 364, 194, 1, "", 0, 0, 0, "", 0, 0 },
     tip_back_big = { "win_tip_big", 0, 0, 464, 264, 1, "", 0, 0, 0, "", 0, 0 },
     tip_rosette = { "win_ornaments", 80, 0, 24, 24, 1, "", 0, 0, 0, "", 0, 0 },
+    -- The board's field (board_cells): every picture centred in its 64 x 64
+    -- grid cell; cells are 58 x 50 hexagons, elements about 44 x 44. Lights,
+    -- glints, halos and bolts add their light (blend 1).
+    sota = { "board_cells", 0, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    tile_0_0 = { "board_cells", 64, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    tile_1_0 = { "board_cells", 128, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    tile_2_0 = { "board_cells", 192, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    videlenniy = { "board_cells", 256, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    videlenniy_2 = { "board_cells", 320, 0, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    yaschik_0 = { "board_cells", 384, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    yaschik_1 = { "board_cells", 448, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    yaschik_2 = { "board_cells", 512, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    zamok_0 = { "board_cells", 576, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    zamok_1 = { "board_cells", 640, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    opuskanec = { "board_cells", 704, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    opuscanec_light = { "board_cells", 768, 0, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    opuscanec_arrow = { "board_cells", 832, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    time = { "board_cells", 896, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    ochki = { "board_cells", 960, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_0_0 = { "board_cells", 0, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_0 = { "board_cells", 448, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_1 = { "board_cells", 64, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_1 = { "board_cells", 512, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_2 = { "board_cells", 128, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_2 = { "board_cells", 576, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_3 = { "board_cells", 192, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_3 = { "board_cells", 640, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_4 = { "board_cells", 256, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_4 = { "board_cells", 704, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_5 = { "board_cells", 320, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_5 = { "board_cells", 768, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_6 = { "board_cells", 384, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_6 = { "board_cells", 832, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    time_polet = { "board_cells", 896, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_0 = { "board_cells", 0, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_light_0 = { "board_cells", 320, 128, 64, 64, 1, "", 1, 0, 0, "kamen_light_0", -1001, -1001 },
+    kamen_1 = { "board_cells", 64, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_light_1 = { "board_cells", 384, 128, 64, 64, 1, "", 1, 0, 0, "kamen_light_1", -1001, -1001 },
+    kamen_2 = { "board_cells", 128, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_light_2 = { "board_cells", 448, 128, 64, 64, 1, "", 1, 0, 0, "kamen_light_2", -1001, -1001 },
+    kamen_3 = { "board_cells", 192, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_light_3 = { "board_cells", 512, 128, 64, 64, 1, "", 1, 0, 0, "kamen_light_3", -1001, -1001 },
+    kamen_4 = { "board_cells", 256, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_light_4 = { "board_cells", 576, 128, 64, 64, 1, "", 1, 0, 0, "kamen_light_4", -1001, -1001 },
+    izumrud_0 = { "board_cells", 640, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_izumrud_1_halo = { "board_cells", 832, 128, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    izumrud_1 = { "board_cells", 704, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_izumrud_2_halo = { "board_cells", 896, 128, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    izumrud_2 = { "board_cells", 768, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_izumrud_3_halo = { "board_cells", 960, 128, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    bon_u = { "board_cells", 0, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_sb = { "board_cells", 0, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_r = { "board_cells", 64, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_r_sb = { "board_cells", 64, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_r = { "board_cells", 128, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_r_sb = { "board_cells", 128, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d = { "board_cells", 192, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_sb = { "board_cells", 192, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_l = { "board_cells", 256, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_l_sb = { "board_cells", 256, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_l = { "board_cells", 320, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_l_sb = { "board_cells", 320, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_r_d_l = { "board_cells", 384, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_r_d_l_sb = { "board_cells", 384, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_d = { "board_cells", 448, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_d_sb = { "board_cells", 448, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_r_u_l = { "board_cells", 512, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_r_u_l_sb = { "board_cells", 512, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_krest = { "board_cells", 576, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_krest_sb = { "board_cells", 576, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_vokrug = { "board_cells", 640, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_vokrug_sb = { "board_cells", 640, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_vse = { "board_cells", 704, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_vse_sb = { "board_cells", 704, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_V = { "board_cells", 0, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_V_P = { "board_cells", 64, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_N_P = { "board_cells", 128, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_N = { "board_cells", 192, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_N_L = { "board_cells", 256, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_V_L = { "board_cells", 320, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    molniya_u = { "board_cells", 384, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_u_r = { "board_cells", 448, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_d_r = { "board_cells", 512, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_d = { "board_cells", 576, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_d_l = { "board_cells", 640, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_u_l = { "board_cells", 704, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_ger = { "board_cells", 768, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    -- The board's frame round the field and its timer (board_hud), drawn at
+    -- their own positions from their top-left corners: the field spans
+    -- x 121..751, y 45..571 of the screen. The timer's water (20 x 340) fills
+    -- the tube from y 96 to 436 in the right panel; its surface line is drawn
+    -- on the water's top, 4 px left of it.
+    up_0 = { "board_hud", 0, 0, 800, 44, 1, "", 0, 0, 0, "", -1000, -1000 },
+    down_0 = { "board_hud", 0, 44, 800, 28, 1, "", 0, 0, 572, "", -1000, -1000 },
+    a1_shadow_up = { "board_hud", 0, 72, 800, 14, 1, "", 0, 0, 44, "", -1000, -1000 },
+    left_0 = { "board_hud", 0, 88, 120, 528, 1, "", 0, 0, 44, "", -1000, -1000 },
+    right_0 = { "board_hud", 120, 88, 48, 528, 1, "", 0, 752, 44, "", -1000, -1000 },
+    a1_timer = { "board_hud", 168, 88, 20, 340, 1, "", 0, 766, 96, "", -1000, -1000 },
+    a1_timer_warning = { "board_hud", 188, 88, 20, 340, 1, "", 0, 766, 96, "", -1000, -1000 },
+    a1_timer_cover = { "board_hud", 208, 88, 36, 372, 1, "", 0, 758, 80, "", -1000, -1000 },
+    a1_timer_timeless_cover = { "board_hud", 244, 88, 36, 372, 1, "", 0, 758, 80, "", -1000, -1000 },
+    a1_timer_point = { "board_hud", 280, 88, 28, 10, 1, "", 1, 766, 96, "", 4, 5 },
+    a1_timer_bubble_1 = { "board_hud", 280, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_timer_bubble_2 = { "board_hud", 296, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_timer_bubble_3 = { "board_hud", 312, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_timer_bubble_4 = { "board_hud", 328, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_timer_bubble_5 = { "board_hud", 344, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    -- The emerald counter's icon, on the top bar left of its text.
+    castle_emerald = { "board_hud", 280, 120, 40, 40, 1, "", 0, 420, 21, "", -1001, -1001 },
+    -- The menu button's strips (a gilded tablet of 96 x 32).
+    a1_menu_hover = { "board_hud", 0, 620, 96, 32, 4, 100, 0, 0, 0, "", 0, 0 },
+    a1_menu_press = { "board_hud", 0, 652, 96, 32, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- The hero panel (board_heroes). Medallion, fill and charged pictures are
+    -- 96 x 100 from their top-left corner, the medallion's centre at (48, 44)
+    -- and its fill running y 8..80; a slot at (x, y) draws them at
+    -- (x - 48, y - 50) and its name plate (100 x 22) at (x - 50, y + 48). The
+    -- rim, glow and reminder ring are centred on the slot.
+    geroy_elementi_slot_0 = { "board_heroes", 0, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_0 = { "board_heroes", 0, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_0 = { "board_heroes", 0, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_1 = { "board_heroes", 96, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_1 = { "board_heroes", 96, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_1 = { "board_heroes", 96, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_2 = { "board_heroes", 192, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_2 = { "board_heroes", 192, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_2 = { "board_heroes", 192, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_3 = { "board_heroes", 288, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_3 = { "board_heroes", 288, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_3 = { "board_heroes", 288, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_4 = { "board_heroes", 384, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_4 = { "board_heroes", 384, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_4 = { "board_heroes", 384, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_5 = { "board_heroes", 480, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_5 = { "board_heroes", 480, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_5 = { "board_heroes", 480, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_6 = { "board_heroes", 576, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_6 = { "board_heroes", 576, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_6 = { "board_heroes", 576, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_7 = { "board_heroes", 672, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_7 = { "board_heroes", 672, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_7 = { "board_heroes", 672, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Zevs = { "board_heroes", 0, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Ikar = { "board_heroes", 100, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Odissey = { "board_heroes", 200, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Ahilles = { "board_heroes", 300, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Yason = { "board_heroes", 400, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Persey = { "board_heroes", 500, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Tesey = { "board_heroes", 600, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Gerakl = { "board_heroes", 700, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_slot_active = { "board_heroes", 0, 330, 96, 100, 1, "", 1, 0, 0, "", -1001, -1001 },
+    geroy_slot_active_back = { "board_heroes", 96, 330, 128, 128, 1, "", 1, 0, 0, "", -1001, -1001 },
+    geroy_slot_active_reminder = { "board_heroes", 224, 330, 96, 100, 1, "", 1, 0, 0, "geroy_slot_active_reminder",
+                                   -1001, -1001 },
+    geroy_active_sprite = { "board_heroes", 320, 330, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    a1_herotext_back = { "board_heroes", 384, 330, 256, 96, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
+    a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
   },
 }
 
@@ -268,6 +441,55 @@ FX = {
     stopflags = 1, lifetime = 200,
     hscale = { type = 1, param = 0, data = { 0, 1.12, 1.12, 200, 1, 1 } },
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
+  },
+
+  -- The board. The descender's light breathes; its arrow slides down and
+  -- fades in, again and again (the arrow's position is added to the
+  -- arrow's place under the urn).
+  opuscanec_light = {
+    hscale = { type = 1, param = 0, period = 1600, data = { 0, 0.85, 0.85, 800, 1.15, 1.15, 1600, 0.85, 0.85 } },
+    color_a = { type = 1, param = 0, period = 1600, data = { 0, 110, 110, 800, 255, 255, 1600, 110, 110 } },
+  },
+  opuscanec_arrow = {
+    stopflags = 2, restarts = -1, pos = { 0, -6, 0, 6 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 16, 16 } },
+    color_a = { type = 1, param = 1, data = { 0, 0, 0, 30, 255, 255, 70, 255, 255, 100, 0, 0 } },
+  },
+  -- Stone lights glint slowly, each variant at its own pace.
+  kamen_light_0 = { color_a = { type = 1, param = 0, period = 2000, data = { 0, 0, 0, 1000, 200, 200, 2000, 0, 0 } } },
+  kamen_light_1 = { color_a = { type = 1, param = 0, period = 2300, data = { 0, 0, 0, 1150, 200, 200, 2300, 0, 0 } } },
+  kamen_light_2 = { color_a = { type = 1, param = 0, period = 2600, data = { 0, 0, 0, 1300, 200, 200, 2600, 0, 0 } } },
+  kamen_light_3 = { color_a = { type = 1, param = 0, period = 2900, data = { 0, 0, 0, 1450, 200, 200, 2900, 0, 0 } } },
+  kamen_light_4 = { color_a = { type = 1, param = 0, period = 3200, data = { 0, 0, 0, 1600, 200, 200, 3200, 0, 0 } } },
+  -- The idle glint on a resting element: a sparkle that turns as it swells and goes.
+  elementi_light = {
+    stopflags = 1, lifetime = 800,
+    hscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 400, 1.1, 1.1, 800, 0.2, 0.2 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, 90, 90 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 800, 0, 0 } },
+  },
+  -- The timer's bar picture: frame 0 the water, frame 1 the warning; the
+  -- board sets the frame itself.
+  a1_timer_warning = {
+    counter = { 0, 0, 0, 1, 0, -10000, 0, 0, 0, 100000 },
+  },
+  -- The castle emerald swells when emeralds arrive.
+  a1_castle_emerald = {
+    stopflags = 1, lifetime = 500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.5, 1.5, 500, 1, 1 } },
+  },
+  -- A charged hero: its reminder ring pulses; a burst of light marks the moment.
+  geroy_slot_active_reminder = {
+    stopflags = 1, restarts = -1, lifetime = 1500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 750, 1.12, 1.12, 1500, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 750, 60, 60, 1500, 255, 255 } },
+  },
+  geroy_active_sprite = {
+    stopflags = 1, lifetime = 700,
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 700, 2.2, 2.2 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, 45, 45 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 0, 0 } },
   },
 }
 
@@ -465,6 +687,12 @@ gui = {
     button_close = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  4, 3,  6, 6, 36, 36,
                      "button_close_hover", "button_close_press",
                      "button_close_hover", "button_close_leave", false, true, false, false },
+    -- The board's menu tablet in the top bar's left corner.
+    button_menu = { 0, 0,  0, 0,  1, 1,  30, 25, 30, 30,  4, 3,  5, 4, 86, 24,
+                    "a1_menu_hover", "a1_menu_press" },
+    -- A hero medallion: frame 0 shows nothing, hovering lights a ring round it.
+    button_hero = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  4, 3,  8, 4, 80, 80,
+                    "a1_hero_button_hover", "a1_hero_button_press" },
   },
 }
 
@@ -483,6 +711,16 @@ gui_ld = {
                   "", "", "ps_button_press" },
     a26_close = { "button_close", 764, 36, 0, "", "font_small_white", "font_small_white", "font_small_white", true,
                   "", "", "ps_button_press" },
+    -- The board: the menu tablet, and one button over each hero medallion
+    -- (the slots of a1_constants.geroy_x, geroy_y).
+    a1_stat_menu = { "button_menu", 60, 22, 0, "Menu", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                     true },
+    a1_stat_geroy_0 = { "button_hero", 60, 170, 0, "", "font_small_white", "font_small_white", "font_small_white",
+                        true },
+    a1_stat_geroy_1 = { "button_hero", 60, 300, 0, "", "font_small_white", "font_small_white", "font_small_white",
+                        true },
+    a1_stat_geroy_2 = { "button_hero", 60, 430, 0, "", "font_small_white", "font_small_white", "font_small_white",
+                        true },
 
     -- Exit confirmation, return to the menu, delete player, close request: yes / no.
     a10_yes = { "button_gold", 102, 176, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
