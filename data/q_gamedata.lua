@@ -155,15 +155,15 @@ local BONUS_HARD = {
 levels_mode = {  -- 0 board level, 1 mosaic level
   level_1 = 0, level_2 = 0, level_3 = 0, level_4 = 0, level_5 = 0, level_6 = 1,
   level_7 = 0, level_8 = 0, level_9 = 0, level_10 = 0, level_11 = 0, level_12 = 1,
-  level_18 = 1,
+  level_13 = 0, level_14 = 0, level_15 = 0, level_16 = 0, level_17 = 0, level_18 = 1,
+  level_19 = 0, level_20 = 0, level_21 = 0, level_22 = 0, level_23 = 0, level_24 = 0,
 }
 
 levels_timer = {  -- seconds, before the difficulty percentage
-  level_1 = 300, level_2 = 300, level_3 = 300, level_4 = 270, level_5 = 270,
-  level_6 = 150,
-  level_7 = 270, level_8 = 270, level_9 = 240, level_10 = 270, level_11 = 270,
-  level_12 = 150,
-  level_18 = 150,
+  level_1 = 300, level_2 = 300, level_3 = 300, level_4 = 270, level_5 = 270, level_6 = 150,
+  level_7 = 270, level_8 = 270, level_9 = 240, level_10 = 270, level_11 = 270, level_12 = 150,
+  level_13 = 270, level_14 = 270, level_15 = 240, level_16 = 270, level_17 = 300, level_18 = 150,
+  level_19 = 300, level_20 = 240, level_21 = 300, level_22 = 270, level_23 = 270, level_24 = 300,
 }
 
 levels_timer_dif_per = { 130, 100, 80 }  -- percent of the timer, by difficulty
@@ -171,6 +171,8 @@ levels_timer_dif_per = { 130, 100, 80 }  -- percent of the timer, by difficulty
 levels_back = {  -- backdrop 0..7
   level_1 = 0, level_2 = 0, level_3 = 1, level_4 = 1, level_5 = 0,
   level_7 = 2, level_8 = 3, level_9 = 2, level_10 = 3, level_11 = 2,
+  level_13 = 4, level_14 = 5, level_15 = 4, level_16 = 5, level_17 = 4,
+  level_19 = 6, level_20 = 7, level_21 = 6, level_22 = 7, level_23 = 6, level_24 = 7,
 }
 
 levels_startxy = {  -- centre of cell (0, 0); centres the used cells on the frame
@@ -184,6 +186,17 @@ levels_startxy = {  -- centre of cell (0, 0); centres the used cells on the fram
   level_9 = { 174, 112 },
   level_10 = { 174, 87 },
   level_11 = { 174, 87 },
+  level_13 = { 174, 87 },
+  level_14 = { 174, 87 },
+  level_15 = { 174, 87 },
+  level_16 = { 174, 87 },
+  level_17 = { 174, 87 },
+  level_19 = { 174, 87 },
+  level_20 = { 174, 112 },
+  level_21 = { 174, 87 },
+  level_22 = { 174, 87 },
+  level_23 = { 174, 87 },
+  level_24 = { 174, 87 },
 }
 
 levels_music = {  -- a SOUNDS name
@@ -191,12 +204,17 @@ levels_music = {  -- a SOUNDS name
   level_5 = "music_1", level_6 = "music_1",
   level_7 = "music_2", level_8 = "music_2", level_9 = "music_2", level_10 = "music_2",
   level_11 = "music_2", level_12 = "music_2",
-  level_18 = "music_1",
+  level_13 = "music_1", level_14 = "music_1", level_15 = "music_1", level_16 = "music_1",
+  level_17 = "music_1", level_18 = "music_1",
+  level_19 = "music_2", level_20 = "music_2", level_21 = "music_2", level_22 = "music_2",
+  level_23 = "music_2", level_24 = "music_2",
 }
 
 levels_lives = {  -- lives awarded when the level is won
   level_1 = 0, level_2 = 0, level_3 = 0, level_4 = 0, level_5 = 1,
   level_7 = 0, level_8 = 0, level_9 = 0, level_10 = 0, level_11 = 1,
+  level_13 = 0, level_14 = 0, level_15 = 0, level_16 = 0, level_17 = 1,
+  level_19 = 0, level_20 = 0, level_21 = 0, level_22 = 1, level_23 = 0, level_24 = 0,
 }
 
 levels_elements = {  -- { count, colour types... }
@@ -210,6 +228,17 @@ levels_elements = {  -- { count, colour types... }
   level_9 = { 5, 0, 1, 2, 3, 4 },
   level_10 = { 5, 0, 1, 2, 3, 4 },
   level_11 = { 5, 0, 1, 2, 3, 4 },
+  level_13 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_14 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_15 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_16 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_17 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_19 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_20 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_21 = { 7, 0, 1, 2, 3, 4, 5, 6 },
+  level_22 = { 7, 0, 1, 2, 3, 4, 5, 6 },
+  level_23 = { 7, 0, 1, 2, 3, 4, 5, 6 },
+  level_24 = { 7, 0, 1, 2, 3, 4, 5, 6 },
 }
 
 levels_fieldappear = {  -- { appear cells }, { fade cells }: { count, col, row, ... }
@@ -223,6 +252,17 @@ levels_fieldappear = {  -- { appear cells }, { fade cells }: { count, col, row, 
   level_9 = { { 2, 0, 0, 13, 0 }, { 2, 6, 4, 7, 4 } },
   level_10 = { { 2, 6, 9, 7, 9 }, { 2, 1, 0, 12, 0 } },
   level_11 = { { 2, 0, 0, 13, 0 }, { 2, 0, 9, 13, 9 } },
+  level_13 = { { 2, 6, 2, 7, 2 }, { 2, 0, 9, 13, 9 } },
+  level_14 = { { 2, 6, 5, 7, 5 }, { 2, 2, 0, 11, 9 } },
+  level_15 = { { 2, 6, 5, 7, 5 }, { 2, 4, 0, 9, 0 } },
+  level_16 = { { 1, 2, 0 }, { 1, 11, 9 } },
+  level_17 = { { 2, 6, 6, 7, 6 }, { 2, 0, 0, 13, 0 } },
+  level_19 = { { 2, 6, 4, 7, 4 }, { 2, 0, 0, 13, 9 } },
+  level_20 = { { 2, 6, 0, 7, 0 }, { 2, 2, 8, 11, 8 } },
+  level_21 = { { 2, 6, 9, 7, 9 }, { 3, 1, 0, 6, 0, 12, 0 } },
+  level_22 = { { 2, 6, 4, 7, 4 }, { 6, 6, 0, 0, 2, 13, 2, 0, 7, 13, 7, 6, 9 } },
+  level_23 = { { 1, 6, 9 }, { 2, 0, 0, 13, 0 } },
+  level_24 = { { 2, 6, 0, 7, 0 }, { 2, 0, 9, 13, 9 } },
 }
 
 levels_bonus = {  -- bonus phases, by the profiles above
@@ -236,6 +276,17 @@ levels_bonus = {  -- bonus phases, by the profiles above
   LEVEL_9 = BONUS_BONUSES,
   LEVEL_10 = BONUS_STONES,
   LEVEL_11 = BONUS_STONES,
+  LEVEL_13 = BONUS_LOCKS,
+  LEVEL_14 = BONUS_LOCKS,
+  LEVEL_15 = BONUS_LOCKS,
+  LEVEL_16 = BONUS_LOCKS,
+  LEVEL_17 = BONUS_LOCKS,
+  LEVEL_19 = BONUS_HARD,
+  LEVEL_20 = BONUS_HARD,
+  LEVEL_21 = BONUS_HARD,
+  LEVEL_22 = BONUS_HARD,
+  LEVEL_23 = BONUS_HARD,
+  LEVEL_24 = BONUS_HARD,
 }
 
 levels_bonus_max_kol = {  -- caps: line+slab bonuses, line bonuses, time, points, stones
@@ -249,6 +300,17 @@ levels_bonus_max_kol = {  -- caps: line+slab bonuses, line bonuses, time, points
   level_9 = { 3, 2, 2, 2, 2 },
   level_10 = { 2, 2, 1, 1, 3 },
   level_11 = { 2, 2, 1, 1, 3 },
+  level_13 = { 2, 2, 1, 1, 4 },
+  level_14 = { 2, 2, 1, 1, 4 },
+  level_15 = { 2, 2, 1, 1, 4 },
+  level_16 = { 2, 2, 1, 1, 4 },
+  level_17 = { 2, 2, 1, 1, 4 },
+  level_19 = { 3, 2, 1, 1, 5 },
+  level_20 = { 3, 2, 1, 1, 5 },
+  level_21 = { 3, 2, 1, 1, 5 },
+  level_22 = { 3, 2, 1, 1, 5 },
+  level_23 = { 3, 2, 1, 1, 5 },
+  level_24 = { 3, 2, 1, 1, 5 },
 }
 
 levels_heroes = {  -- hero ids of slots 1 and 2; -1 none
@@ -262,6 +324,17 @@ levels_heroes = {  -- hero ids of slots 1 and 2; -1 none
   level_9 = { 1, -1 },
   level_10 = { 2, -1 },
   level_11 = { 3, -1 },
+  level_13 = { 1, 3 },
+  level_14 = { 2, 4 },
+  level_15 = { 4, 5 },
+  level_16 = { 2, 5 },
+  level_17 = { 3, 7 },
+  level_19 = { 5, 7 },
+  level_20 = { 4, 7 },
+  level_21 = { 6, 2 },
+  level_22 = { 6, 5 },
+  level_23 = { 7, 3 },
+  level_24 = { 6, 7 },
 }
 
 levels_mosaic = {  -- { picture, piece set }

@@ -1,7 +1,7 @@
 -- Level 9: The colonnade.
 -- Teaches: bonuses. A bonus joins a chain of any colour and fires lightning
--- along its arrows, breaking slabs and stones on the way; the hourglass adds
--- time and the coin adds points.
+-- along its arrows, breaking slabs and stones on the way; the time bonus adds
+-- seconds to the timer and the points bonus adds to the score.
 -- Goal total: 36 (tile layers).
 --
 -- MAP: 0 hole, 1 bare cell, 2/3/4 cell under 1/2/3 marble slabs.
