@@ -3,13 +3,14 @@
 // descender, the bonuses, their lights and the chain arrows.
 // Usage: gen_board GAME_FOLDER
 // Everything lies on one texture, pictures/board_cells.png, in a grid of
-// 64 x 64 cells, 16 to a row; each picture is centred in its cell, so a
+// 64 x 64 cells, 16 to a row and 10 rows; each picture is centred in its cell, so a
 // SPRITES row is { "board_cells", 64 * column, 64 * row, 64, 64, ... }
 // with a centred hot spot. The grid places are listed in main().
 #include <cmath>
 #include <cstdio>
 #include <functional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "tools/board_shapes.h"
@@ -548,6 +549,128 @@ void Bolt(cairo_t* cr, double deg, Rgb glow) {
     cairo_restore(cr);
 }
 
+// ---- the basket, shards and flashes -------------------------------------
+
+// The basket tiles and descenders fly into: a krater of black-figure ware
+// (46 x 56) that fills with marble from band 0 (empty) to 4 (heaped).
+void KraterPath(cairo_t* cr) {
+    cairo_new_path(cr);
+    cairo_move_to(cr, kC - 23, kC - 20);
+    cairo_line_to(cr, kC + 23, kC - 20);
+    cairo_curve_to(cr, kC + 20, kC - 2, kC + 16, kC + 10, kC + 6, kC + 14);
+    cairo_line_to(cr, kC + 5, kC + 20);
+    cairo_line_to(cr, kC + 12, kC + 26);
+    cairo_line_to(cr, kC - 12, kC + 26);
+    cairo_line_to(cr, kC - 5, kC + 20);
+    cairo_line_to(cr, kC - 6, kC + 14);
+    cairo_curve_to(cr, kC - 16, kC + 10, kC - 20, kC - 2, kC - 23, kC - 20);
+    cairo_close_path(cr);
+}
+void Basket(cairo_t* cr, int band) {
+    // The heap of slabs over the rim grows with the band.
+    const tools::Rgb marble[2] = {{0.95, 0.93, 0.88}, {0.86, 0.74, 0.58}};
+    for (int k = 0; k < band * 3; ++k) {
+        const double x = kC - 16 + (k * 11) % 30, y = kC - 20 - 3 * (k / 4) - (k % 2) * 2;
+        tools::CellHex(cr, x, y, 12);
+        Source(cr, marble[k % 2]);
+        cairo_fill_preserve(cr);
+        Source(cr, tools::kBronze);
+        cairo_set_line_width(cr, 0.8);
+        cairo_stroke(cr);
+    }
+    // Handles.
+    Source(cr, {0.12, 0.06, 0.03});
+    cairo_set_line_width(cr, 3);
+    cairo_arc(cr, kC - 20, kC - 8, 6, M_PI * 0.5, M_PI * 1.5);
+    cairo_stroke(cr);
+    cairo_arc_negative(cr, kC + 20, kC - 8, 6, M_PI * 0.5, -M_PI * 0.5);
+    cairo_stroke(cr);
+    KraterPath(cr);
+    tools::Gradient(cr, kC - 20, 46, {{0, {0.92, 0.50, 0.20}}, {1, {0.52, 0.24, 0.08}}});
+    Source(cr, {0.12, 0.06, 0.03});
+    cairo_set_line_width(cr, 1.8);
+    cairo_stroke(cr);
+    // The black band shows the fill: a gold level line rises with the band.
+    cairo_save(cr);
+    KraterPath(cr);
+    cairo_clip(cr);
+    cairo_rectangle(cr, kC - 24, kC - 14, 48, 24);
+    Source(cr, {0.10, 0.05, 0.03});
+    cairo_fill(cr);
+    if (band > 0) {
+        const double h = 24.0 * band / 4;
+        cairo_rectangle(cr, kC - 24, kC + 10 - h, 48, h);
+        tools::Gradient(cr, kC + 10 - h, h, {{0, tools::kGoldBright}, {1, tools::kGoldBottom}});
+        cairo_new_path(cr);
+    }
+    cairo_restore(cr);
+    // Four marks on the band, one lit per band reached.
+    for (int k = 0; k < 4; ++k) {
+        cairo_arc(cr, kC - 12 + 8 * k, kC + 4, 2.2, 0, 2 * M_PI);
+        Source(cr, k < band ? tools::Rgb{1, 0.95, 0.75} : tools::Rgb{0.45, 0.25, 0.1});
+        cairo_fill(cr);
+    }
+}
+void BasketLight(cairo_t* cr, int band) {
+    tools::LightSpot(cr, kC, kC - 6, 14 + 3 * band, {1.0, 0.85, 0.45}, 0.35 + 0.1 * band);
+}
+
+// Shards: small broken pieces of a lock (bronze), of the three boxes (light
+// wood, wood, banded wood) and of each stone, four shapes each.
+void Shard(cairo_t* cr, int shape, tools::Rgb c, double size) {
+    const double pts[4][5][2] = {{{-1, -0.6}, {0.8, -1}, {1, 0.4}, {-0.2, 1}, {-0.9, 0.3}},
+                                 {{-0.7, -1}, {1, -0.5}, {0.6, 0.9}, {-1, 0.7}, {-1, -0.2}},
+                                 {{0, -1}, {1, 0}, {0.3, 1}, {-0.8, 0.6}, {-0.6, -0.5}},
+                                 {{-1, -1}, {0.6, -0.8}, {1, 0.6}, {0.2, 0.5}, {-0.6, 1}}};
+    cairo_new_path(cr);
+    for (const auto& p : pts[shape]) cairo_line_to(cr, kC + p[0] * size, kC + p[1] * size);
+    cairo_close_path(cr);
+    tools::Gradient(cr, kC - size, 2 * size, {{0, tools::Shade(c, 1.25)}, {1, tools::Shade(c, 0.7)}});
+    Source(cr, tools::Shade(c, 0.35));
+    cairo_set_line_width(cr, 1.2);
+    cairo_stroke(cr);
+}
+
+// The tile show: a shine over a slab, added to it.
+void TileShine(cairo_t* cr) {
+    cairo_save(cr);
+    tools::CellHex(cr, kC, kC, kHexW - 2);
+    cairo_clip(cr);
+    tools::LightSpot(cr, kC, kC, 34, {1.0, 0.95, 0.8}, 0.8);
+    cairo_restore(cr);
+    tools::CellHex(cr, kC, kC, kHexW - 2);
+    Source(cr, {1, 0.95, 0.75}, 0.8);
+    cairo_set_line_width(cr, 2);
+    cairo_stroke(cr);
+}
+// Where a hero's lightning strikes: a white star in a blue glow.
+void Flash(cairo_t* cr) {
+    tools::LightSpot(cr, kC, kC, 32, {0.55, 0.75, 1.0}, 0.8);
+    Source(cr, {1, 1, 1}, 0.95);
+    for (int i = 0; i < 6; ++i) {
+        const double a = i * M_PI / 3 + 0.3, r = (i % 2) ? 18 : 28;
+        cairo_move_to(cr, kC + 3 * std::cos(a + 1.3), kC + 3 * std::sin(a + 1.3));
+        cairo_line_to(cr, kC + r * std::cos(a), kC + r * std::sin(a));
+        cairo_line_to(cr, kC + 3 * std::cos(a - 1.3), kC + 3 * std::sin(a - 1.3));
+    }
+    cairo_fill(cr);
+}
+// The hero's lightning, 243 x 40, from its left end to its right end; the
+// board stretches it to the distance it spans.
+void HeroLightning(cairo_t* cr) {
+    const double ys[] = {20, 12, 26, 14, 24, 10, 27, 16, 22, 20};
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    for (auto [w, a, c] : {std::tuple{12.0, 0.2, tools::Rgb{1.0, 0.8, 0.3}}, {6.0, 0.5, tools::Rgb{1.0, 0.85, 0.4}},
+                           {2.4, 1.0, tools::Rgb{1, 1, 0.95}}}) {
+        cairo_new_path(cr);
+        for (int i = 0; i < 10; ++i) cairo_line_to(cr, 4 + i * 235.0 / 9, ys[i]);
+        Source(cr, c, a);
+        cairo_set_line_width(cr, w);
+        cairo_stroke(cr);
+    }
+}
+
 // ---- the grid -----------------------------------------------------------
 
 struct Place {
@@ -614,8 +737,31 @@ int main(int argc, char** argv) {
     // The hero's bolt: golden.
     at(12, 5, [](cairo_t* cr) { Bolt(cr, -90, {1.0, 0.8, 0.3}); });
 
-    tools::Surface s = tools::Painted(16 * kCell, 8 * kCell, CAIRO_FORMAT_ARGB32, [&](cairo_t* cr) {
+    // Row 6: the basket's five bands and their lights, the tile show, the
+    // hero lightning's flash.
+    for (int b = 0; b < 5; ++b) {
+        at(b, 6, [b](cairo_t* cr) { Basket(cr, b); });
+        at(5 + b, 6, [b](cairo_t* cr) { BasketLight(cr, b); });
+    }
+    at(10, 6, TileShine);
+    at(11, 6, Flash);
+    // Rows 7 to 9: four shards each of the lock, the three boxes and the five
+    // stones.
+    const tools::Rgb lock{0.88, 0.60, 0.24}, wood[3] = {{0.72, 0.52, 0.30}, {0.60, 0.40, 0.20}, {0.55, 0.36, 0.18}};
+    for (int k = 0; k < 4; ++k) {
+        at(k, 7, [k, lock](cairo_t* cr) { Shard(cr, k, lock, 7); });
+        for (int b = 0; b < 3; ++b) at(4 + 4 * b + k, 7, [k, b, wood](cairo_t* cr) { Shard(cr, k, wood[b], 9); });
+        for (int v = 0; v < 5; ++v) {
+            const double tone = 0.50 + 0.04 * v;
+            at((4 * v + k) % 16, 8 + (4 * v + k) / 16,
+               [k, tone](cairo_t* cr) { Shard(cr, k, {tone, tone, tone - 0.02}, 8); });
+        }
+    }
+
+    tools::Surface s = tools::Painted(16 * kCell, 10 * kCell, CAIRO_FORMAT_ARGB32, [&](cairo_t* cr) {
         for (const Place& p : places) tools::Cell(cr, p.col * kCell, p.row * kCell, kCell, kCell, p.paint);
+        // The hero lightning lies across four cells of row 9, from x 256, y 588.
+        tools::Cell(cr, 256, 588, 243, 40, HeroLightning);
     });
     return tools::WritePng(s.get(), game + "/pictures/board_cells.png", "gen_board") ? 0 : 1;
 }
