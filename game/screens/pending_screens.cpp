@@ -4,10 +4,10 @@
 // backdrop), so the game's flow between screens can be followed. Each
 // screen's own module takes its functions over from here.
 //
-// Until the main menu and the map are built, a click on the main menu goes
-// on to the map (making a player when there is none) and a click on the map
-// starts the active player's current level, through the game's own
-// transitions, so a player can reach the board.
+// Until the main menu and the map are built, a click on the main menu starts
+// the active player's current level (making a player when there is none)
+// through the game's own transitions: on to the map, and from there, once
+// it is lit, on to the board. A click on the map does the same.
 #include <cstdio>
 #include <cstring>
 
@@ -49,6 +49,7 @@ struct Pending {
     VID_SpriteId back;
 };
 Pending g_screens[MAIN_SCREEN_IDS] = {};
+bool g_play_on_map = false;  // the main menu asked for the level
 
 int Open(int id, const char* title, bool full) {
     Pending& p = g_screens[id];
@@ -105,6 +106,7 @@ int a2_input() {
         const char* name = GUI_STATIC_GetText("a16_default_name", 0);
         a0_add_player(name && *name ? name : "Player");
     }
+    g_play_on_map = true;
     Leave(6);
     return 1;
 }
@@ -124,7 +126,13 @@ int a3_input() {
     if (Clicked()) Leave(9);
     return 1;
 }
-int a3_update() { return Go(); }
+int a3_update() {
+    if (g_play_on_map && !SCRCONV_IsPlaying()) {
+        g_play_on_map = false;
+        Leave(9);
+    }
+    return 1;
+}
 int a3_draw() {
     Draw(3);
     char text[64];

@@ -1,5 +1,5 @@
 // The real program reaches the board: a new player clicks from the start
-// screen through the main menu and the map to level 1; and every sample
+// screen through the main menu (and on by the map) to level 1; and every sample
 // board level, preset in the player's profile, opens and shows its field
 // as its level file lays it out, checked at named cells (a hole, slabs,
 // a stone, boxes, a lock, a descender) against the pictures themselves.
@@ -21,9 +21,8 @@ using testsupport::WriteFile;
 
 const char* const kClickToTheBoard =
     "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
-    "wait 80\nclick 400 300\n"  // the main menu: on to the map
-    "wait 80\nclick 400 300\n"  // the map: the player's level
-    "move 2 2\nwait 80\n";  // the pointer off the field
+    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
+    "move 2 2\nwait 160\n";     // the pointer off the field
 const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 // Reads values out of the game folder's Lua files.
