@@ -448,6 +448,151 @@ sprites = {
     a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
   },
+}
+
+-- Effects, by name. Every key is optional:
+--   stopflags  1: end at lifetime; 2: end when the motion stops
+--   restarts   runs after the first; -1: endless
+--   lifetime   ms
+--   motion     { type = 1 line | 2 heading | 3 start path | 4 random arc, data = {...} }
+--   pause, velocity, angle, hscale, vscale, color_a, color_r, color_g, color_b:
+--              curves { type = 1 linear | 2 integral of a linear rate,
+--                       param = 0 (x in ms of effect time) | 1 (x in % of the motion),
+--                       period = ..., data = { x, min, max, ... }, start_value = ... }
+--              (a min or max of -10000 repeats the one before; colours stay in 0..255)
+--   additional_modules = { { name = "...", func = curve }, ... }
+--   counter    frame animation { loop, direction, first, last, start, stop frame,
+--              stop count, steps, random, delay [, max delay], frame, delay, ... }
+--   pos        defaults of the four start parameters given as -1000
+-- Every delay is at least 1 ms.
+FX = {
+  no_fx = {},
+
+  -- The screen fades: the overlay's alpha over half a second.
+  SCRCONV_FADING_DARK = {
+    stopflags = 1, lifetime = 500,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
+  },
+  SCRCONV_FADING_LIGHT = {
+    stopflags = 1, lifetime = 500,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
+  },
+
+  -- Dialogs grow in and fade out.
+  window_open = {
+    stopflags = 1, lifetime = 250,
+    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 180, 1.05, 1.05, 250, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
+  },
+  window_close = {
+    stopflags = 1, lifetime = 200,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 0.7, 0.7 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
+  },
+
+  -- The demonstration sprite of the start screen: it swings along a random
+  -- arc between two points, again and again, turning and breathing.
+  fx_demo_path = {
+    stopflags = 2, restarts = -1,
+    pos = { 120, 470, 680, 470 },
+    motion = { type = 4, data = { rmin = 0.4, rmax = 0.6, angle_dir = 90, angle_spread = 40 } },
+    velocity = { type = 1, param = 1, data = { 0, 150, 150, 50, 420, 420, 100, 150, 150 } },
+    angle = { type = 1, param = 1, data = { 0, -20, -20, 100, 20, 20 } },
+    hscale = { type = 1, param = 0, period = 1200, data = { 0, 1, 1, 600, 1.25, 1.25, 1200, 1, 1 } },
+  },
+  -- The other motion kinds, for sprites that fly: a straight line, free
+  -- flight along a turning heading, and a path that rises before it goes.
+  fx_fly_line = {
+    stopflags = 2, pos = { 0, 0, 400, 300 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 200, 200, 1000, 600, 600 } },
+  },
+  fx_fly_heading = {
+    stopflags = 1, lifetime = 2000, pos = { 400, 300, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -90, data = { 0, 180, 180 } } },
+    velocity = { type = 1, param = 0, data = { 0, 120, 120 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1500, 255, 255, 2000, 0, 0 } },
+  },
+  fx_fly_rise = {
+    stopflags = 2, pos = { 400, 500, 700, 80 },
+    motion = { type = 3, data = { start_path = { 0, -120, 60, -200 } } },
+    velocity = { type = 1, param = 1, data = { 0, 300, 300, 100, 700, 700 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
+  },
+  -- Its frames: forth and back through the strip.
+  fx_demo_frames = {
+    counter = { 1, 0, 0, 7, 0, -10000, 0, 1, 0, 110 },
+  },
+
+  -- Buttons: the gilded ones fade to their hovered look and back; the close
+  -- medallion also swells a little.
+  button_hover_fade = {
+    stopflags = 1, lifetime = 180,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 180, 255, 255 } },
+  },
+  button_leave_fade = {
+    stopflags = 1, lifetime = 220,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 220, 0, 0 } },
+  },
+  button_close_hover = {
+    stopflags = 1, lifetime = 150,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.12, 1.12 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255 } },
+  },
+  button_close_leave = {
+    stopflags = 1, lifetime = 200,
+    hscale = { type = 1, param = 0, data = { 0, 1.12, 1.12, 200, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
+  },
+
+  -- The board. The descender's light breathes; its arrow slides down and
+  -- fades in, again and again (the arrow's position is added to the
+  -- arrow's place under the urn).
+  opuscanec_light = {
+    hscale = { type = 1, param = 0, period = 1600, data = { 0, 0.85, 0.85, 800, 1.15, 1.15, 1600, 0.85, 0.85 } },
+    color_a = { type = 1, param = 0, period = 1600, data = { 0, 110, 110, 800, 255, 255, 1600, 110, 110 } },
+  },
+  opuscanec_arrow = {
+    stopflags = 2, restarts = -1, pos = { 0, -6, 0, 6 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 16, 16 } },
+    color_a = { type = 1, param = 1, data = { 0, 0, 0, 30, 255, 255, 70, 255, 255, 100, 0, 0 } },
+  },
+  -- Stone lights glint slowly, each variant at its own pace.
+  kamen_light_0 = { color_a = { type = 1, param = 0, period = 2000, data = { 0, 0, 0, 1000, 200, 200, 2000, 0, 0 } } },
+  kamen_light_1 = { color_a = { type = 1, param = 0, period = 2300, data = { 0, 0, 0, 1150, 200, 200, 2300, 0, 0 } } },
+  kamen_light_2 = { color_a = { type = 1, param = 0, period = 2600, data = { 0, 0, 0, 1300, 200, 200, 2600, 0, 0 } } },
+  kamen_light_3 = { color_a = { type = 1, param = 0, period = 2900, data = { 0, 0, 0, 1450, 200, 200, 2900, 0, 0 } } },
+  kamen_light_4 = { color_a = { type = 1, param = 0, period = 3200, data = { 0, 0, 0, 1600, 200, 200, 3200, 0, 0 } } },
+  -- The idle glint on a resting element: a sparkle that turns as it swells and goes.
+  elementi_light = {
+    stopflags = 1, lifetime = 800,
+    hscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 400, 1.1, 1.1, 800, 0.2, 0.2 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, 90, 90 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 800, 0, 0 } },
+  },
+  -- The timer's bar picture: frame 0 the water, frame 1 the warning; the
+  -- board sets the frame itself.
+  a1_timer_warning = {
+    counter = { 0, 0, 0, 1, 0, -10000, 0, 0, 0, 100000 },
+  },
+  -- The castle emerald swells when emeralds arrive.
+  a1_castle_emerald = {
+    stopflags = 1, lifetime = 500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.5, 1.5, 500, 1, 1 } },
+  },
+  -- A charged hero: its reminder ring pulses; a burst of light marks the moment.
+  geroy_slot_active_reminder = {
+    stopflags = 1, restarts = -1, lifetime = 1500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 750, 1.12, 1.12, 1500, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 750, 60, 60, 1500, 255, 255 } },
+  },
+  geroy_active_sprite = {
+    stopflags = 1, lifetime = 700,
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 700, 2.2, 2.2 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, 45, 45 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 0, 0 } },
+  },
   -- Board flights end where their motion ends. The defaults are the places
   -- they fly to: a hero slot, the emerald counter, the timer, the basket.
   Polet_El_Geroyu = {
@@ -949,151 +1094,6 @@ sprites = {
   a1_herotext_click = {
     stopflags = 1, lifetime = 2000,
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1700, 255, 255, 2000, 0, 0 } },
-  },
-}
-
--- Effects, by name. Every key is optional:
---   stopflags  1: end at lifetime; 2: end when the motion stops
---   restarts   runs after the first; -1: endless
---   lifetime   ms
---   motion     { type = 1 line | 2 heading | 3 start path | 4 random arc, data = {...} }
---   pause, velocity, angle, hscale, vscale, color_a, color_r, color_g, color_b:
---              curves { type = 1 linear | 2 integral of a linear rate,
---                       param = 0 (x in ms of effect time) | 1 (x in % of the motion),
---                       period = ..., data = { x, min, max, ... }, start_value = ... }
---              (a min or max of -10000 repeats the one before; colours stay in 0..255)
---   additional_modules = { { name = "...", func = curve }, ... }
---   counter    frame animation { loop, direction, first, last, start, stop frame,
---              stop count, steps, random, delay [, max delay], frame, delay, ... }
---   pos        defaults of the four start parameters given as -1000
--- Every delay is at least 1 ms.
-FX = {
-  no_fx = {},
-
-  -- The screen fades: the overlay's alpha over half a second.
-  SCRCONV_FADING_DARK = {
-    stopflags = 1, lifetime = 500,
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
-  },
-  SCRCONV_FADING_LIGHT = {
-    stopflags = 1, lifetime = 500,
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
-  },
-
-  -- Dialogs grow in and fade out.
-  window_open = {
-    stopflags = 1, lifetime = 250,
-    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 180, 1.05, 1.05, 250, 1, 1 } },
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
-  },
-  window_close = {
-    stopflags = 1, lifetime = 200,
-    hscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 0.7, 0.7 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
-  },
-
-  -- The demonstration sprite of the start screen: it swings along a random
-  -- arc between two points, again and again, turning and breathing.
-  fx_demo_path = {
-    stopflags = 2, restarts = -1,
-    pos = { 120, 470, 680, 470 },
-    motion = { type = 4, data = { rmin = 0.4, rmax = 0.6, angle_dir = 90, angle_spread = 40 } },
-    velocity = { type = 1, param = 1, data = { 0, 150, 150, 50, 420, 420, 100, 150, 150 } },
-    angle = { type = 1, param = 1, data = { 0, -20, -20, 100, 20, 20 } },
-    hscale = { type = 1, param = 0, period = 1200, data = { 0, 1, 1, 600, 1.25, 1.25, 1200, 1, 1 } },
-  },
-  -- The other motion kinds, for sprites that fly: a straight line, free
-  -- flight along a turning heading, and a path that rises before it goes.
-  fx_fly_line = {
-    stopflags = 2, pos = { 0, 0, 400, 300 },
-    motion = { type = 1 },
-    velocity = { type = 1, param = 0, data = { 0, 200, 200, 1000, 600, 600 } },
-  },
-  fx_fly_heading = {
-    stopflags = 1, lifetime = 2000, pos = { 400, 300, 0, 0 },
-    motion = { type = 2, data = { type = 2, param = 0, start_value = -90, data = { 0, 180, 180 } } },
-    velocity = { type = 1, param = 0, data = { 0, 120, 120 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1500, 255, 255, 2000, 0, 0 } },
-  },
-  fx_fly_rise = {
-    stopflags = 2, pos = { 400, 500, 700, 80 },
-    motion = { type = 3, data = { start_path = { 0, -120, 60, -200 } } },
-    velocity = { type = 1, param = 1, data = { 0, 300, 300, 100, 700, 700 } },
-    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
-  },
-  -- Its frames: forth and back through the strip.
-  fx_demo_frames = {
-    counter = { 1, 0, 0, 7, 0, -10000, 0, 1, 0, 110 },
-  },
-
-  -- Buttons: the gilded ones fade to their hovered look and back; the close
-  -- medallion also swells a little.
-  button_hover_fade = {
-    stopflags = 1, lifetime = 180,
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 180, 255, 255 } },
-  },
-  button_leave_fade = {
-    stopflags = 1, lifetime = 220,
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 220, 0, 0 } },
-  },
-  button_close_hover = {
-    stopflags = 1, lifetime = 150,
-    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.12, 1.12 } },
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255 } },
-  },
-  button_close_leave = {
-    stopflags = 1, lifetime = 200,
-    hscale = { type = 1, param = 0, data = { 0, 1.12, 1.12, 200, 1, 1 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
-  },
-
-  -- The board. The descender's light breathes; its arrow slides down and
-  -- fades in, again and again (the arrow's position is added to the
-  -- arrow's place under the urn).
-  opuscanec_light = {
-    hscale = { type = 1, param = 0, period = 1600, data = { 0, 0.85, 0.85, 800, 1.15, 1.15, 1600, 0.85, 0.85 } },
-    color_a = { type = 1, param = 0, period = 1600, data = { 0, 110, 110, 800, 255, 255, 1600, 110, 110 } },
-  },
-  opuscanec_arrow = {
-    stopflags = 2, restarts = -1, pos = { 0, -6, 0, 6 },
-    motion = { type = 1 },
-    velocity = { type = 1, param = 0, data = { 0, 16, 16 } },
-    color_a = { type = 1, param = 1, data = { 0, 0, 0, 30, 255, 255, 70, 255, 255, 100, 0, 0 } },
-  },
-  -- Stone lights glint slowly, each variant at its own pace.
-  kamen_light_0 = { color_a = { type = 1, param = 0, period = 2000, data = { 0, 0, 0, 1000, 200, 200, 2000, 0, 0 } } },
-  kamen_light_1 = { color_a = { type = 1, param = 0, period = 2300, data = { 0, 0, 0, 1150, 200, 200, 2300, 0, 0 } } },
-  kamen_light_2 = { color_a = { type = 1, param = 0, period = 2600, data = { 0, 0, 0, 1300, 200, 200, 2600, 0, 0 } } },
-  kamen_light_3 = { color_a = { type = 1, param = 0, period = 2900, data = { 0, 0, 0, 1450, 200, 200, 2900, 0, 0 } } },
-  kamen_light_4 = { color_a = { type = 1, param = 0, period = 3200, data = { 0, 0, 0, 1600, 200, 200, 3200, 0, 0 } } },
-  -- The idle glint on a resting element: a sparkle that turns as it swells and goes.
-  elementi_light = {
-    stopflags = 1, lifetime = 800,
-    hscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 400, 1.1, 1.1, 800, 0.2, 0.2 } },
-    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, 90, 90 } },
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 800, 0, 0 } },
-  },
-  -- The timer's bar picture: frame 0 the water, frame 1 the warning; the
-  -- board sets the frame itself.
-  a1_timer_warning = {
-    counter = { 0, 0, 0, 1, 0, -10000, 0, 0, 0, 100000 },
-  },
-  -- The castle emerald swells when emeralds arrive.
-  a1_castle_emerald = {
-    stopflags = 1, lifetime = 500,
-    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.5, 1.5, 500, 1, 1 } },
-  },
-  -- A charged hero: its reminder ring pulses; a burst of light marks the moment.
-  geroy_slot_active_reminder = {
-    stopflags = 1, restarts = -1, lifetime = 1500,
-    hscale = { type = 1, param = 0, data = { 0, 1, 1, 750, 1.12, 1.12, 1500, 1, 1 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 750, 60, 60, 1500, 255, 255 } },
-  },
-  geroy_active_sprite = {
-    stopflags = 1, lifetime = 700,
-    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 700, 2.2, 2.2 } },
-    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, 45, 45 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 0, 0 } },
   },
 }
 
