@@ -32,10 +32,10 @@ gui_static_text = {
     a1_text_no_moves = { { 400, 280, 0, "font_big", "No more moves" } },
     -- The board's top bar: level, lives, the emerald count toward the castle
     -- and the score, each centred on its plate.
-    a1_level = { { 188, 21, 0, "font_medium_gold", "Level %i-%i" } },
-    a1_lives = { { 312, 21, 0, "font_medium_gold", "Lives %i" } },
-    a1_emeralds = { { 505, 21, 0, "font_medium_gold", "%s/%s" } },
-    a1_emeralds_max = { { 505, 21, 0, "font_medium_gold", "Castle built" } },
+    a1_level = { { 189, 21, 0, "font_medium_gold", "Level %i-%i" } },
+    a1_lives = { { 322, 21, 0, "font_medium_gold", "Lives %i" } },
+    a1_emeralds = { { 508, 21, 0, "font_medium_gold", "%s/%s" } },
+    a1_emeralds_max = { { 508, 21, 0, "font_medium_gold", "Castle built" } },
     a1_score = { { 700, 21, 0, "font_medium_white", "%s" } },
     -- Big texts of the level start and end (index 1 of the title is the
     -- one printed; index 0 is the same for a plain look-up).
@@ -75,7 +75,7 @@ gui_static_text = {
     text_castle_izumrud = { { 0, 0, 0, "font_small_white", "+%i" } },
     text_bonus_time = { { 0, 0, 0, "font_medium_white", "+%i s" } },
     text_score_tile = { { 0, 0, 0, "font_medium_gold", "+%i" } },
-    text_add_life = { { 312, 60, 0, "font_medium_gold", "+1 life" } },
+    text_add_life = { { 322, 60, 0, "font_medium_gold", "+1 life" } },
     a13_loading = { { 400, 548, 0, "font_medium_white", "Loading the myths..." } },
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
@@ -397,8 +397,8 @@ sprites = {
     a1_timer_bubble_3 = { "board_hud", 312, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_timer_bubble_4 = { "board_hud", 328, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_timer_bubble_5 = { "board_hud", 344, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
-    -- The emerald counter's icon, on the top bar left of its text.
-    castle_emerald = { "board_hud", 280, 120, 40, 40, 1, "", 0, 420, 21, "", -1001, -1001 },
+    -- The emerald counter's icon, on the top bar left of its text; emeralds fly to it.
+    castle_emerald = { "board_hud", 280, 120, 40, 40, 1, "", 0, 405, 21, "", -1001, -1001 },
     -- The menu button's strips (a gilded tablet of 96 x 32).
     a1_menu_hover = { "board_hud", 0, 620, 96, 32, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_menu_press = { "board_hud", 0, 652, 96, 32, 3, 100, 0, 0, 0, "", 0, 0 },
@@ -602,7 +602,7 @@ FX = {
     hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.6, 0.6 } },
   },
   Polet_Izumrud = {
-    stopflags = 2, pos = { 400, 300, 420, 21 },
+    stopflags = 2, pos = { 400, 300, 405, 21 },
     motion = { type = 3, data = { start_path = { 0, -40 } } },
     velocity = { type = 1, param = 1, data = { 0, 200, 200, 100, 800, 800 } },
     hscale = { type = 1, param = 1, data = { 0, 1.2, 1.2, 100, 0.7, 0.7 } },
@@ -894,7 +894,7 @@ FX = {
     color_b = { type = 1, param = 0, data = { 0, 150, 150 } },
   },
   text_castle_izumrud = {
-    stopflags = 1, lifetime = 1100, pos = { 420, 40, 420, 40 },
+    stopflags = 1, lifetime = 1100, pos = { 405, 40, 405, 40 },
     motion = { type = 2, data = { type = 1, param = 0, data = { 0, 90, 90 } } },
     velocity = { type = 1, param = 0, data = { 0, 40, 40, 1100, 10, 10 } },
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 255, 255, 1100, 0, 0 } },
@@ -915,7 +915,7 @@ FX = {
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 1000, 0, 0 } },
   },
   add_life_text = {
-    stopflags = 1, lifetime = 1400, pos = { 312, 44, 312, 44 },
+    stopflags = 1, lifetime = 1400, pos = { 322, 44, 322, 44 },
     motion = { type = 2, data = { type = 1, param = 0, data = { 0, 90, 90 } } },
     velocity = { type = 1, param = 0, data = { 0, 40, 40, 1400, 10, 10 } },
     hscale = { type = 1, param = 0, data = { 0, 0.5, 0.5, 250, 1.3, 1.3, 500, 1, 1 } },
@@ -1258,7 +1258,7 @@ ps = {
     -- The board. Bursts end by themselves; trails and the basket's glow run
     -- until stopped. Those the board starts at (-1000, -1000) stand by
     -- default where they belong: the basket (776, 508), the score (700, 21),
-    -- the timer (776, 260), the lives (312, 21).
+    -- the timer (776, 260), the lives (322, 21).
     a1_element_del_1 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
     a1_element_del_2 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_2", 0, 0 },
     a1_element_del_3 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_3", 0, 0 },
@@ -1304,8 +1304,8 @@ ps = {
       "basket_glow", 0, -8, "basket_glow", 6, -6, "basket_glow", 12, 0 },
     a1_bonus_score_add = { 700, 21, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
     a1_bonus_time_add = { 776, 260, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_2", 0, 0, "bolt_flash", 0, 0 },
-    a1_award_lives = { 312, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
-    a1_lose_life = { 312, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
+    a1_award_lives = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
+    a1_lose_life = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
   },
 }
 
