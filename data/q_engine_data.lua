@@ -32,10 +32,10 @@ gui_static_text = {
     a1_text_no_moves = { { 400, 280, 0, "font_big", "No more moves" } },
     -- The board's top bar: level, lives, the emerald count toward the castle
     -- and the score, each centred on its plate.
-    a1_level = { { 188, 21, 0, "font_medium_gold", "Level %i-%i" } },
-    a1_lives = { { 312, 21, 0, "font_medium_gold", "Lives %i" } },
-    a1_emeralds = { { 505, 21, 0, "font_medium_gold", "%s/%s" } },
-    a1_emeralds_max = { { 505, 21, 0, "font_medium_gold", "Castle built" } },
+    a1_level = { { 189, 21, 0, "font_medium_gold", "Level %i-%i" } },
+    a1_lives = { { 322, 21, 0, "font_medium_gold", "Lives %i" } },
+    a1_emeralds = { { 508, 21, 0, "font_medium_gold", "%s/%s" } },
+    a1_emeralds_max = { { 508, 21, 0, "font_medium_gold", "Castle built" } },
     a1_score = { { 700, 21, 0, "font_medium_white", "%s" } },
     -- Big texts of the level start and end (index 1 of the title is the
     -- one printed; index 0 is the same for a plain look-up).
@@ -75,7 +75,7 @@ gui_static_text = {
     text_castle_izumrud = { { 0, 0, 0, "font_small_white", "+%i" } },
     text_bonus_time = { { 0, 0, 0, "font_medium_white", "+%i s" } },
     text_score_tile = { { 0, 0, 0, "font_medium_gold", "+%i" } },
-    text_add_life = { { 312, 60, 0, "font_medium_gold", "+1 life" } },
+    text_add_life = { { 322, 60, 0, "font_medium_gold", "+1 life" } },
     a13_loading = { { 400, 548, 0, "font_medium_white", "Loading the myths..." } },
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
@@ -397,8 +397,8 @@ sprites = {
     a1_timer_bubble_3 = { "board_hud", 312, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_timer_bubble_4 = { "board_hud", 328, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_timer_bubble_5 = { "board_hud", 344, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
-    -- The emerald counter's icon, on the top bar left of its text.
-    castle_emerald = { "board_hud", 280, 120, 40, 40, 1, "", 0, 420, 21, "", -1001, -1001 },
+    -- The emerald counter's icon, on the top bar left of its text; emeralds fly to it.
+    castle_emerald = { "board_hud", 280, 120, 40, 40, 1, "", 0, 405, 21, "", -1001, -1001 },
     -- The menu button's strips (a gilded tablet of 96 x 32).
     a1_menu_hover = { "board_hud", 0, 620, 96, 32, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_menu_press = { "board_hud", 0, 652, 96, 32, 3, 100, 0, 0, 0, "", 0, 0 },
@@ -448,6 +448,151 @@ sprites = {
     a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
   },
+}
+
+-- Effects, by name. Every key is optional:
+--   stopflags  1: end at lifetime; 2: end when the motion stops
+--   restarts   runs after the first; -1: endless
+--   lifetime   ms
+--   motion     { type = 1 line | 2 heading | 3 start path | 4 random arc, data = {...} }
+--   pause, velocity, angle, hscale, vscale, color_a, color_r, color_g, color_b:
+--              curves { type = 1 linear | 2 integral of a linear rate,
+--                       param = 0 (x in ms of effect time) | 1 (x in % of the motion),
+--                       period = ..., data = { x, min, max, ... }, start_value = ... }
+--              (a min or max of -10000 repeats the one before; colours stay in 0..255)
+--   additional_modules = { { name = "...", func = curve }, ... }
+--   counter    frame animation { loop, direction, first, last, start, stop frame,
+--              stop count, steps, random, delay [, max delay], frame, delay, ... }
+--   pos        defaults of the four start parameters given as -1000
+-- Every delay is at least 1 ms.
+FX = {
+  no_fx = {},
+
+  -- The screen fades: the overlay's alpha over half a second.
+  SCRCONV_FADING_DARK = {
+    stopflags = 1, lifetime = 500,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
+  },
+  SCRCONV_FADING_LIGHT = {
+    stopflags = 1, lifetime = 500,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
+  },
+
+  -- Dialogs grow in and fade out.
+  window_open = {
+    stopflags = 1, lifetime = 250,
+    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 180, 1.05, 1.05, 250, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
+  },
+  window_close = {
+    stopflags = 1, lifetime = 200,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 0.7, 0.7 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
+  },
+
+  -- The demonstration sprite of the start screen: it swings along a random
+  -- arc between two points, again and again, turning and breathing.
+  fx_demo_path = {
+    stopflags = 2, restarts = -1,
+    pos = { 120, 470, 680, 470 },
+    motion = { type = 4, data = { rmin = 0.4, rmax = 0.6, angle_dir = 90, angle_spread = 40 } },
+    velocity = { type = 1, param = 1, data = { 0, 150, 150, 50, 420, 420, 100, 150, 150 } },
+    angle = { type = 1, param = 1, data = { 0, -20, -20, 100, 20, 20 } },
+    hscale = { type = 1, param = 0, period = 1200, data = { 0, 1, 1, 600, 1.25, 1.25, 1200, 1, 1 } },
+  },
+  -- The other motion kinds, for sprites that fly: a straight line, free
+  -- flight along a turning heading, and a path that rises before it goes.
+  fx_fly_line = {
+    stopflags = 2, pos = { 0, 0, 400, 300 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 200, 200, 1000, 600, 600 } },
+  },
+  fx_fly_heading = {
+    stopflags = 1, lifetime = 2000, pos = { 400, 300, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -90, data = { 0, 180, 180 } } },
+    velocity = { type = 1, param = 0, data = { 0, 120, 120 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1500, 255, 255, 2000, 0, 0 } },
+  },
+  fx_fly_rise = {
+    stopflags = 2, pos = { 400, 500, 700, 80 },
+    motion = { type = 3, data = { start_path = { 0, -120, 60, -200 } } },
+    velocity = { type = 1, param = 1, data = { 0, 300, 300, 100, 700, 700 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
+  },
+  -- Its frames: forth and back through the strip.
+  fx_demo_frames = {
+    counter = { 1, 0, 0, 7, 0, -10000, 0, 1, 0, 110 },
+  },
+
+  -- Buttons: the gilded ones fade to their hovered look and back; the close
+  -- medallion also swells a little.
+  button_hover_fade = {
+    stopflags = 1, lifetime = 180,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 180, 255, 255 } },
+  },
+  button_leave_fade = {
+    stopflags = 1, lifetime = 220,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 220, 0, 0 } },
+  },
+  button_close_hover = {
+    stopflags = 1, lifetime = 150,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.12, 1.12 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255 } },
+  },
+  button_close_leave = {
+    stopflags = 1, lifetime = 200,
+    hscale = { type = 1, param = 0, data = { 0, 1.12, 1.12, 200, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
+  },
+
+  -- The board. The descender's light breathes; its arrow slides down and
+  -- fades in, again and again (the arrow's position is added to the
+  -- arrow's place under the urn).
+  opuscanec_light = {
+    hscale = { type = 1, param = 0, period = 1600, data = { 0, 0.85, 0.85, 800, 1.15, 1.15, 1600, 0.85, 0.85 } },
+    color_a = { type = 1, param = 0, period = 1600, data = { 0, 110, 110, 800, 255, 255, 1600, 110, 110 } },
+  },
+  opuscanec_arrow = {
+    stopflags = 2, restarts = -1, pos = { 0, -6, 0, 6 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 16, 16 } },
+    color_a = { type = 1, param = 1, data = { 0, 0, 0, 30, 255, 255, 70, 255, 255, 100, 0, 0 } },
+  },
+  -- Stone lights glint slowly, each variant at its own pace.
+  kamen_light_0 = { color_a = { type = 1, param = 0, period = 2000, data = { 0, 0, 0, 1000, 200, 200, 2000, 0, 0 } } },
+  kamen_light_1 = { color_a = { type = 1, param = 0, period = 2300, data = { 0, 0, 0, 1150, 200, 200, 2300, 0, 0 } } },
+  kamen_light_2 = { color_a = { type = 1, param = 0, period = 2600, data = { 0, 0, 0, 1300, 200, 200, 2600, 0, 0 } } },
+  kamen_light_3 = { color_a = { type = 1, param = 0, period = 2900, data = { 0, 0, 0, 1450, 200, 200, 2900, 0, 0 } } },
+  kamen_light_4 = { color_a = { type = 1, param = 0, period = 3200, data = { 0, 0, 0, 1600, 200, 200, 3200, 0, 0 } } },
+  -- The idle glint on a resting element: a sparkle that turns as it swells and goes.
+  elementi_light = {
+    stopflags = 1, lifetime = 800,
+    hscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 400, 1.1, 1.1, 800, 0.2, 0.2 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, 90, 90 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 800, 0, 0 } },
+  },
+  -- The timer's bar picture: frame 0 the water, frame 1 the warning; the
+  -- board sets the frame itself.
+  a1_timer_warning = {
+    counter = { 0, 0, 0, 1, 0, -10000, 0, 0, 0, 100000 },
+  },
+  -- The castle emerald swells when emeralds arrive.
+  a1_castle_emerald = {
+    stopflags = 1, lifetime = 500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.5, 1.5, 500, 1, 1 } },
+  },
+  -- A charged hero: its reminder ring pulses; a burst of light marks the moment.
+  geroy_slot_active_reminder = {
+    stopflags = 1, restarts = -1, lifetime = 1500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 750, 1.12, 1.12, 1500, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 750, 60, 60, 1500, 255, 255 } },
+  },
+  geroy_active_sprite = {
+    stopflags = 1, lifetime = 700,
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 700, 2.2, 2.2 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, 45, 45 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 0, 0 } },
+  },
   -- Board flights end where their motion ends. The defaults are the places
   -- they fly to: a hero slot, the emerald counter, the timer, the basket.
   Polet_El_Geroyu = {
@@ -457,7 +602,7 @@ sprites = {
     hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.6, 0.6 } },
   },
   Polet_Izumrud = {
-    stopflags = 2, pos = { 400, 300, 420, 21 },
+    stopflags = 2, pos = { 400, 300, 405, 21 },
     motion = { type = 3, data = { start_path = { 0, -40 } } },
     velocity = { type = 1, param = 1, data = { 0, 200, 200, 100, 800, 800 } },
     hscale = { type = 1, param = 1, data = { 0, 1.2, 1.2, 100, 0.7, 0.7 } },
@@ -749,7 +894,7 @@ sprites = {
     color_b = { type = 1, param = 0, data = { 0, 150, 150 } },
   },
   text_castle_izumrud = {
-    stopflags = 1, lifetime = 1100, pos = { 420, 40, 420, 40 },
+    stopflags = 1, lifetime = 1100, pos = { 405, 40, 405, 40 },
     motion = { type = 2, data = { type = 1, param = 0, data = { 0, 90, 90 } } },
     velocity = { type = 1, param = 0, data = { 0, 40, 40, 1100, 10, 10 } },
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 255, 255, 1100, 0, 0 } },
@@ -770,7 +915,7 @@ sprites = {
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 1000, 0, 0 } },
   },
   add_life_text = {
-    stopflags = 1, lifetime = 1400, pos = { 312, 44, 312, 44 },
+    stopflags = 1, lifetime = 1400, pos = { 322, 44, 322, 44 },
     motion = { type = 2, data = { type = 1, param = 0, data = { 0, 90, 90 } } },
     velocity = { type = 1, param = 0, data = { 0, 40, 40, 1400, 10, 10 } },
     hscale = { type = 1, param = 0, data = { 0, 0.5, 0.5, 250, 1.3, 1.3, 500, 1, 1 } },
@@ -952,151 +1097,6 @@ sprites = {
   },
 }
 
--- Effects, by name. Every key is optional:
---   stopflags  1: end at lifetime; 2: end when the motion stops
---   restarts   runs after the first; -1: endless
---   lifetime   ms
---   motion     { type = 1 line | 2 heading | 3 start path | 4 random arc, data = {...} }
---   pause, velocity, angle, hscale, vscale, color_a, color_r, color_g, color_b:
---              curves { type = 1 linear | 2 integral of a linear rate,
---                       param = 0 (x in ms of effect time) | 1 (x in % of the motion),
---                       period = ..., data = { x, min, max, ... }, start_value = ... }
---              (a min or max of -10000 repeats the one before; colours stay in 0..255)
---   additional_modules = { { name = "...", func = curve }, ... }
---   counter    frame animation { loop, direction, first, last, start, stop frame,
---              stop count, steps, random, delay [, max delay], frame, delay, ... }
---   pos        defaults of the four start parameters given as -1000
--- Every delay is at least 1 ms.
-FX = {
-  no_fx = {},
-
-  -- The screen fades: the overlay's alpha over half a second.
-  SCRCONV_FADING_DARK = {
-    stopflags = 1, lifetime = 500,
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
-  },
-  SCRCONV_FADING_LIGHT = {
-    stopflags = 1, lifetime = 500,
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
-  },
-
-  -- Dialogs grow in and fade out.
-  window_open = {
-    stopflags = 1, lifetime = 250,
-    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 180, 1.05, 1.05, 250, 1, 1 } },
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
-  },
-  window_close = {
-    stopflags = 1, lifetime = 200,
-    hscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 0.7, 0.7 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
-  },
-
-  -- The demonstration sprite of the start screen: it swings along a random
-  -- arc between two points, again and again, turning and breathing.
-  fx_demo_path = {
-    stopflags = 2, restarts = -1,
-    pos = { 120, 470, 680, 470 },
-    motion = { type = 4, data = { rmin = 0.4, rmax = 0.6, angle_dir = 90, angle_spread = 40 } },
-    velocity = { type = 1, param = 1, data = { 0, 150, 150, 50, 420, 420, 100, 150, 150 } },
-    angle = { type = 1, param = 1, data = { 0, -20, -20, 100, 20, 20 } },
-    hscale = { type = 1, param = 0, period = 1200, data = { 0, 1, 1, 600, 1.25, 1.25, 1200, 1, 1 } },
-  },
-  -- The other motion kinds, for sprites that fly: a straight line, free
-  -- flight along a turning heading, and a path that rises before it goes.
-  fx_fly_line = {
-    stopflags = 2, pos = { 0, 0, 400, 300 },
-    motion = { type = 1 },
-    velocity = { type = 1, param = 0, data = { 0, 200, 200, 1000, 600, 600 } },
-  },
-  fx_fly_heading = {
-    stopflags = 1, lifetime = 2000, pos = { 400, 300, 0, 0 },
-    motion = { type = 2, data = { type = 2, param = 0, start_value = -90, data = { 0, 180, 180 } } },
-    velocity = { type = 1, param = 0, data = { 0, 120, 120 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1500, 255, 255, 2000, 0, 0 } },
-  },
-  fx_fly_rise = {
-    stopflags = 2, pos = { 400, 500, 700, 80 },
-    motion = { type = 3, data = { start_path = { 0, -120, 60, -200 } } },
-    velocity = { type = 1, param = 1, data = { 0, 300, 300, 100, 700, 700 } },
-    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
-  },
-  -- Its frames: forth and back through the strip.
-  fx_demo_frames = {
-    counter = { 1, 0, 0, 7, 0, -10000, 0, 1, 0, 110 },
-  },
-
-  -- Buttons: the gilded ones fade to their hovered look and back; the close
-  -- medallion also swells a little.
-  button_hover_fade = {
-    stopflags = 1, lifetime = 180,
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 180, 255, 255 } },
-  },
-  button_leave_fade = {
-    stopflags = 1, lifetime = 220,
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 220, 0, 0 } },
-  },
-  button_close_hover = {
-    stopflags = 1, lifetime = 150,
-    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.12, 1.12 } },
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255 } },
-  },
-  button_close_leave = {
-    stopflags = 1, lifetime = 200,
-    hscale = { type = 1, param = 0, data = { 0, 1.12, 1.12, 200, 1, 1 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
-  },
-
-  -- The board. The descender's light breathes; its arrow slides down and
-  -- fades in, again and again (the arrow's position is added to the
-  -- arrow's place under the urn).
-  opuscanec_light = {
-    hscale = { type = 1, param = 0, period = 1600, data = { 0, 0.85, 0.85, 800, 1.15, 1.15, 1600, 0.85, 0.85 } },
-    color_a = { type = 1, param = 0, period = 1600, data = { 0, 110, 110, 800, 255, 255, 1600, 110, 110 } },
-  },
-  opuscanec_arrow = {
-    stopflags = 2, restarts = -1, pos = { 0, -6, 0, 6 },
-    motion = { type = 1 },
-    velocity = { type = 1, param = 0, data = { 0, 16, 16 } },
-    color_a = { type = 1, param = 1, data = { 0, 0, 0, 30, 255, 255, 70, 255, 255, 100, 0, 0 } },
-  },
-  -- Stone lights glint slowly, each variant at its own pace.
-  kamen_light_0 = { color_a = { type = 1, param = 0, period = 2000, data = { 0, 0, 0, 1000, 200, 200, 2000, 0, 0 } } },
-  kamen_light_1 = { color_a = { type = 1, param = 0, period = 2300, data = { 0, 0, 0, 1150, 200, 200, 2300, 0, 0 } } },
-  kamen_light_2 = { color_a = { type = 1, param = 0, period = 2600, data = { 0, 0, 0, 1300, 200, 200, 2600, 0, 0 } } },
-  kamen_light_3 = { color_a = { type = 1, param = 0, period = 2900, data = { 0, 0, 0, 1450, 200, 200, 2900, 0, 0 } } },
-  kamen_light_4 = { color_a = { type = 1, param = 0, period = 3200, data = { 0, 0, 0, 1600, 200, 200, 3200, 0, 0 } } },
-  -- The idle glint on a resting element: a sparkle that turns as it swells and goes.
-  elementi_light = {
-    stopflags = 1, lifetime = 800,
-    hscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 400, 1.1, 1.1, 800, 0.2, 0.2 } },
-    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, 90, 90 } },
-    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 800, 0, 0 } },
-  },
-  -- The timer's bar picture: frame 0 the water, frame 1 the warning; the
-  -- board sets the frame itself.
-  a1_timer_warning = {
-    counter = { 0, 0, 0, 1, 0, -10000, 0, 0, 0, 100000 },
-  },
-  -- The castle emerald swells when emeralds arrive.
-  a1_castle_emerald = {
-    stopflags = 1, lifetime = 500,
-    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.5, 1.5, 500, 1, 1 } },
-  },
-  -- A charged hero: its reminder ring pulses; a burst of light marks the moment.
-  geroy_slot_active_reminder = {
-    stopflags = 1, restarts = -1, lifetime = 1500,
-    hscale = { type = 1, param = 0, data = { 0, 1, 1, 750, 1.12, 1.12, 1500, 1, 1 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 750, 60, 60, 1500, 255, 255 } },
-  },
-  geroy_active_sprite = {
-    stopflags = 1, lifetime = 700,
-    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 700, 2.2, 2.2 } },
-    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, 45, 45 } },
-    color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 0, 0 } },
-  },
-}
-
 -- Mouse cursors: cursors.CURSORS maps a cursor name to
 --   { sprite, hot x, hot y, system arrow }
 -- (the hot spot is the pointing pixel from the sprite's top-left corner; a
@@ -1258,7 +1258,7 @@ ps = {
     -- The board. Bursts end by themselves; trails and the basket's glow run
     -- until stopped. Those the board starts at (-1000, -1000) stand by
     -- default where they belong: the basket (776, 508), the score (700, 21),
-    -- the timer (776, 260), the lives (312, 21).
+    -- the timer (776, 260), the lives (322, 21).
     a1_element_del_1 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
     a1_element_del_2 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_2", 0, 0 },
     a1_element_del_3 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_3", 0, 0 },
@@ -1304,8 +1304,8 @@ ps = {
       "basket_glow", 0, -8, "basket_glow", 6, -6, "basket_glow", 12, 0 },
     a1_bonus_score_add = { 700, 21, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
     a1_bonus_time_add = { 776, 260, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_2", 0, 0, "bolt_flash", 0, 0 },
-    a1_award_lives = { 312, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
-    a1_lose_life = { 312, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
+    a1_award_lives = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
+    a1_lose_life = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
   },
 }
 

@@ -706,11 +706,16 @@ int main(int argc, char** argv) {
     at(13, 0, DownArrow);
     at(14, 0, Hourglass);
     at(15, 0, Coin);
-    // Row 1: elements 0..6 and their glints.
+    // Row 1: elements 0..6, their glints and the flying hourglass.
     for (int c = 0; c < 7; ++c) {
         at(c, 1, [c](cairo_t* cr) { Element(cr, c); });
         at(7 + c, 1, [c](cairo_t* cr) { ElementLight(cr, c); });
     }
+    // The time bonus in flight: the hourglass in a glow of its own.
+    at(14, 1, [](cairo_t* cr) {
+        tools::LightSpot(cr, kC, kC, 31, {0.6, 0.8, 1.0}, 0.6);
+        Hourglass(cr);
+    });
     // Row 2: stones and their lights, emeralds and their halos.
     for (int v = 0; v < 5; ++v) {
         at(v, 2, [v](cairo_t* cr) { Stone(cr, v); });

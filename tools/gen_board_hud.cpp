@@ -69,8 +69,10 @@ void Up(cairo_t* cr) {
     tools::GoldFill(cr, 38, 6);
     cairo_new_path(cr);
     Meander(cr, 128, 748, 8, 14, {0.45, 0.36, 0.22});
-    // Recessed plates behind the texts: level, lives, emeralds, score.
-    for (auto [x, w] : {std::pair{150.0, 150.0}, {330.0, 110.0}, {500.0, 150.0}, {640.0, 120.0}}) {
+    // Recessed plates behind the texts, wide enough for them in the medium
+    // font: level (centre 189), lives (322), emeralds (508, the icon at 405
+    // left of it), score (700).
+    for (auto [x, w] : {std::pair{124.0, 130.0}, {264.0, 116.0}, {426.0, 164.0}, {630.0, 140.0}}) {
         tools::RoundedRect(cr, x, 6, w, 28, 6);
         Source(cr, {0.12, 0.10, 0.09}, 0.85);
         cairo_fill_preserve(cr);
