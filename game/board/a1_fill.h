@@ -1,5 +1,6 @@
 // The level's first random fill and the bonus phases of the refill
-// generator. The fall and refill after each turn come with the turn cycle.
+// generator. The fall and refill after each turn, with the bonus dealing
+// by chances and caps, are still to join this module.
 #pragma once
 
 // Every existing, element-less, box-less cell outside the start-empty

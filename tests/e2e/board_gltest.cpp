@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -148,6 +149,23 @@ TEST(Board, ANewPlayerClicksFromTheStartScreenToLevelOne) {
             }
         }
     EXPECT_GT(tiles, 20);
+}
+
+TEST(Board, AMissingLevelFileStopsTheGameSayingWhyAndSavingNothing) {
+    namespace fs = std::filesystem;
+    TempDir home, folder;
+    // The game folder without level 1's file.
+    for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR))
+        if (e.path().filename() != "config") fs::create_symlink(e.path(), fs::path(folder.path()) / e.path().filename());
+    testsupport::MakeDirs(folder / "config/levels");
+    for (const auto& e : fs::directory_iterator(std::string(OLTRAVIA_GAME_DIR) + "/config/levels"))
+        if (e.path().filename() != "level_1.lua")
+            fs::create_symlink(e.path(), fs::path(folder / "config/levels") / e.path().filename());
+    e2e::Game game(home, folder.path());
+    EXPECT_NE(game.Run(std::string(kClickToTheBoard) + "wait 200\n"), -1) << "the game ends by itself";
+    const std::string log = game.Log();
+    EXPECT_NE(log.find("A1.a1_level_load: error dofile: config/levels/level_1.lua"), std::string::npos) << log;
+    EXPECT_FALSE(testsupport::Exists(game.UserDir() + "/options.lua")) << "the stop saved nothing";
 }
 
 class BoardLevels : public ::testing::TestWithParam<int> {};
