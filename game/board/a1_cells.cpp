@@ -11,7 +11,7 @@
 
 namespace {
 
-const char* const kBonusNames[12] = {"bon_u",   "bon_u_r",     "bon_d_r", "bon_d",       "bon_d_l",   "bon_u_l",
+const char* const kBonusNames[12] = {"bon_u",       "bon_u_r", "bon_d_r",     "bon_d",     "bon_d_l",    "bon_u_l",
                                      "bon_u_r_d_l", "bon_u_d", "bon_d_r_u_l", "bon_krest", "bon_vokrug", "bon_vse"};
 
 int Load(A1_Picture kind, int index, const char* name) {
@@ -33,8 +33,8 @@ bool Unknown(int v) {
 }
 
 void Warn(int level, int col, int row, const char* what, int code) {
-    LOG_Message(LOG_WARNING, "A1", "a1_level_load", "level %i, cell (%i, %i): %s %i, taken as nothing", level, col,
-                row, what, code);
+    LOG_Message(LOG_WARNING, "A1", "a1_level_load", "level %i, cell (%i, %i): %s %i, taken as nothing", level, col, row,
+                what, code);
 }
 
 }  // namespace
@@ -43,7 +43,8 @@ bool a1_element_picture(int type, int variant, char* out, std::size_t size) {
     if (type >= 0 && type <= 6) return std::snprintf(out, size, "elementi_0_%i", type) > 0;
     if (type == A1_DESCENDER) return std::snprintf(out, size, "opuskanec") > 0;
     if (type == A1_STONE) return std::snprintf(out, size, "kamen_%i", variant) > 0;
-    if (type >= A1_EMERALD_FIRST && type <= A1_EMERALD_LAST) return std::snprintf(out, size, "izumrud_%i", type - 10) > 0;
+    if (type >= A1_EMERALD_FIRST && type <= A1_EMERALD_LAST)
+        return std::snprintf(out, size, "izumrud_%i", type - 10) > 0;
     if (type == A1_TIME_BONUS) return std::snprintf(out, size, "time") > 0;
     if (type == A1_POINTS_BONUS) return std::snprintf(out, size, "ochki") > 0;
     if (type >= A1_LINE_SB_FIRST && type <= A1_LINE_SB_LAST)
@@ -99,8 +100,7 @@ int a1_cell_build(int col, int row, int map, int yaschik, int level_number) {
         if (map != 0) Warn(level_number, col, row, "unknown MAP code", map);
         c.exists = false;
         c.layers = -1;
-        if (Meaningful(yaschik) || Unknown(yaschik))
-            Warn(level_number, col, row, "YASCHIK code on a hole:", yaschik);
+        if (Meaningful(yaschik) || Unknown(yaschik)) Warn(level_number, col, row, "YASCHIK code on a hole:", yaschik);
         return 1;
     }
     c.exists = true;

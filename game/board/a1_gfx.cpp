@@ -20,10 +20,20 @@ CPSHolder a1_trail_particles;
 CFXPool a1_fly_pool;
 CFXPool a1_hud_pool;
 
-const char* const a1_board_picture_names[A1_BOARD_PICTURES] = {
-    "videlenniy", "videlenniy_2", "up_0",           "left_0",        "down_0",
-    "right_0",    "a1_timer",     "a1_timer_warning", "a1_timer_cover", "a1_timer_point",
-    "a1_timer_timeless_cover",    "a1_shadow_up",   "castle_emerald", "opuscanec_arrow"};
+const char* const a1_board_picture_names[A1_BOARD_PICTURES] = {"videlenniy",
+                                                               "videlenniy_2",
+                                                               "up_0",
+                                                               "left_0",
+                                                               "down_0",
+                                                               "right_0",
+                                                               "a1_timer",
+                                                               "a1_timer_warning",
+                                                               "a1_timer_cover",
+                                                               "a1_timer_point",
+                                                               "a1_timer_timeless_cover",
+                                                               "a1_shadow_up",
+                                                               "castle_emerald",
+                                                               "opuscanec_arrow"};
 
 namespace {
 

@@ -4,7 +4,6 @@
 // engine's answer to what the rules ask of the view (a1_view.h).
 #pragma once
 
-#include "engine/gui/fx.h"
 #include "engine/gui/fx_pool.h"
 #include "engine/gui/fx_sprite.h"
 #include "engine/media/ps_holder.h"

@@ -6,13 +6,13 @@
 struct A1_FieldCover {
     bool close_request_on = false;  // the close-request window is open
     bool focus_lost = false;
-    bool menu_on = false;           // the in-game menu is on
+    bool menu_on = false;  // the in-game menu is on
     bool slide_in_started = false;
     bool slide_in_finished = false;
     int slide_in_alpha = 255;
     bool slide_out_running = false;
     int slide_out_alpha = 255;
-    bool close_pending = false;     // the menu asked to close; its slide-out starts next frame
+    bool close_pending = false;  // the menu asked to close; its slide-out starts next frame
 };
 
 struct A1_FieldShow {

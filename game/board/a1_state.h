@@ -9,18 +9,18 @@
 
 struct A1_Cell {
     bool exists = false;
-    int x = 0, y = 0;         // pixel centre
-    int layers = -1;          // -1 no cell, 0 bare, 1..3 tile layers left
+    int x = 0, y = 0;  // pixel centre
+    int layers = -1;   // -1 no cell, 0 bare, 1..3 tile layers left
     bool marked = false;
     bool line_marked = false;
     bool has_element = false;
     bool flight_pending = true;
     bool visited = false;
     bool hint = false;
-    int box_level = -1;       // negative: no box; 0..2 with picture, 3..5 without
+    int box_level = -1;  // negative: no box; 0..2 with picture, 3..5 without
     int box_hits_pending = 0;
     int lock_hits_pending = 0;
-    int lock_level = 0;       // 0 none, 1 or 2
+    int lock_level = 0;  // 0 none, 1 or 2
     bool hit_breaks_layer[A1_HITS] = {};
     bool removal_done = true;
     bool power_mark = false;
@@ -31,10 +31,10 @@ struct A1_Cell {
 
 struct A1_Element {
     int from_x = 0, from_y = 0;
-    int to_x = 0, to_y = 0;   // the resting point is the cell centre
+    int to_x = 0, to_y = 0;  // the resting point is the cell centre
     int type = 0;
-    int hit_time[A1_HITS];    // ms on the lightning clock, -1 free
-    int variant = -1;         // stone picture 0..4, else -1
+    int hit_time[A1_HITS];  // ms on the lightning clock, -1 free
+    int variant = -1;       // stone picture 0..4, else -1
     bool hit_applied[A1_HITS] = {};
     bool fired = false;
     bool moving = false;
@@ -55,8 +55,8 @@ struct A1_HeroSlot {
     bool active = false;
     bool ready = false;
     int hero = -1;
-    int colour = 0;       // element colour that charges it
-    int needed = 0;       // elements to charge
+    int colour = 0;  // element colour that charges it
+    int needed = 0;  // elements to charge
     int lightnings = 0;
     int x = 0, y = 0;
     int fill = 0;
@@ -85,8 +85,8 @@ struct A1_Board {
     int chain_type = 0;
     int marked_count = 0;
 
-    int level_mode = 0;       // 0 board level, 1 mosaic level
-    int current_level = 0;    // 0-based; files and keys use index + 1
+    int level_mode = 0;     // 0 board level, 1 mosaic level
+    int current_level = 0;  // 0-based; files and keys use index + 1
     int start_x = 0, start_y = 0;
     int allowed_count = 0;
     int allowed[A1_MAX_ALLOWED] = {};
@@ -125,7 +125,7 @@ struct A1_Board {
     int hit_delay = 0;
     int turn_total = 0;
     int landed_tiles[10] = {};
-    bool field_wave = false;   // a field wave runs (armed by the appear wave)
+    bool field_wave = false;  // a field wave runs (armed by the appear wave)
     bool won_freeze = false;
     bool wave_done = false;
     // In-game menu slide (the menu's own effects are on the drawing side).

@@ -18,7 +18,8 @@ int Walk(KVLE_LuaState& s, A1_Path path, Read read) {
     if (path.size() == 0 || !path.begin()->name) return 0;
     try {
         KVLE_LuaValue v = s.GetGlobal(path.begin()->name);
-        for (auto it = path.begin() + 1; it != path.end(); ++it) v = it->name ? v.IndexByName(it->name) : v.IndexByInt(it->index);
+        for (auto it = path.begin() + 1; it != path.end(); ++it)
+            v = it->name ? v.IndexByName(it->name) : v.IndexByInt(it->index);
         read(v);
         return 1;
     } catch (const KVLE_LuaError&) {

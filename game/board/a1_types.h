@@ -5,8 +5,8 @@
 constexpr int A1_COLS = 14;
 constexpr int A1_ROWS = 10;
 constexpr int A1_CELLS = A1_COLS * A1_ROWS;
-constexpr int A1_HITS = 100;          // scheduled hits a cell and its element can hold
-constexpr int A1_MAX_ALLOWED = 12;    // element types the fill may deal
+constexpr int A1_HITS = 100;        // scheduled hits a cell and its element can hold
+constexpr int A1_MAX_ALLOWED = 12;  // element types the fill may deal
 constexpr int A1_HERO_SLOTS = 3;
 constexpr int A1_HEROES = 8;
 constexpr int A1_NEIGHBOUR_MODES = 6;
@@ -29,9 +29,9 @@ enum A1_ElementType {
     A1_POINTS_BONUS = 16,
     A1_LINE_SB_FIRST = 20,  // line and area bonuses that also break tile layers
     A1_LINE_SB_LAST = 31,
-    A1_LINE_FIRST = 35,     // the same twelve without tile breaking
+    A1_LINE_FIRST = 35,  // the same twelve without tile breaking
     A1_LINE_LAST = 46,
-    A1_TIME_FLIGHT = 50,    // exists only as a flight
+    A1_TIME_FLIGHT = 50,  // exists only as a flight
 };
 
 // Any type of 10 or more joins a chain of any colour.

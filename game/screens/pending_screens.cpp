@@ -11,7 +11,6 @@
 #include <cstdio>
 #include <cstring>
 
-#include "engine/core/act.h"
 #include "engine/core/main.h"
 #include "engine/media/fnt.h"
 #include "engine/media/gui_static.h"

@@ -82,8 +82,10 @@ public:
         for (dy = 0; dy < 20; ++dy)
             for (dx = -30; dx < 0; ++dx) {
                 bool ok = Pixel("sota", dx, dy).a == 255;
-                for (int t = 0; t < 3; ++t) ok = ok && Pixel(("tile_" + std::to_string(t) + "_0").c_str(), dx, dy).a == 255;
-                for (int c = 0; c < 7 && ok; ++c) ok = Pixel(("elementi_0_" + std::to_string(c)).c_str(), dx, dy).a == 0;
+                for (int t = 0; t < 3; ++t)
+                    ok = ok && Pixel(("tile_" + std::to_string(t) + "_0").c_str(), dx, dy).a == 255;
+                for (int c = 0; c < 7 && ok; ++c)
+                    ok = Pixel(("elementi_0_" + std::to_string(c)).c_str(), dx, dy).a == 0;
                 if (ok) return;
             }
         ADD_FAILURE() << "no point shows a tile without an element";
@@ -156,7 +158,8 @@ TEST(Board, AMissingLevelFileStopsTheGameSayingWhyAndSavingNothing) {
     TempDir home, folder;
     // The game folder without level 1's file.
     for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR))
-        if (e.path().filename() != "config") fs::create_symlink(e.path(), fs::path(folder.path()) / e.path().filename());
+        if (e.path().filename() != "config")
+            fs::create_symlink(e.path(), fs::path(folder.path()) / e.path().filename());
     testsupport::MakeDirs(folder / "config/levels");
     for (const auto& e : fs::directory_iterator(std::string(OLTRAVIA_GAME_DIR) + "/config/levels"))
         if (e.path().filename() != "level_1.lua")
@@ -209,7 +212,8 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
                 EXPECT_TRUE(Near(At(frame, x, y), Rgba{}, 16)) << cell << " is a hole";
             } else if (map >= 2 && v == -1 && !slab) {
                 slab = true;
-                EXPECT_TRUE(Near(At(frame, x + tile_dx, y + tile_dy), pictures.Pixel(TileName(map), tile_dx, tile_dy), 12))
+                EXPECT_TRUE(
+                    Near(At(frame, x + tile_dx, y + tile_dy), pictures.Pixel(TileName(map), tile_dx, tile_dy), 12))
                     << cell << " shows " << TileName(map);
             } else if (map >= 1 && v == 6 && !stone) {
                 stone = true;
@@ -248,6 +252,8 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
 
 INSTANTIATE_TEST_SUITE_P(SampleCampaign, BoardLevels,
                          ::testing::Values(1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24),
-                         [](const ::testing::TestParamInfo<int>& info) { return "Level" + std::to_string(info.param); });
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
 
 }  // namespace

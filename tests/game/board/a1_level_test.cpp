@@ -140,9 +140,11 @@ TEST_F(Level, AllowedTypesAreTheOnesReadAtMostTwelve) {
         const char* list;
         int count;
     };
-    const Case cases[] = {{"{ 14, 0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6 }", 12},
-                          {"{ 5, 3, 4 }", 2},
-                          {"{ 1, 6, 5 }", 1}};
+    const Case cases[] = {
+        {"{ 14, 0, 1, 2, 3, 4, 5, 6, 0, 1, 2, 3, 4, 5, 6 }", 12},
+        {"{ 5, 3, 4 }", 2},
+        {"{ 1, 6, 5 }", 1},
+    };
     for (const Case& c : cases) {
         a1_board = A1_Board{};
         Data(std::string("levels_elements.level_1 = ") + c.list + "\n");
@@ -161,11 +163,16 @@ TEST_F(Level, AllowedTypesAreTheOnesReadAtMostTwelve) {
 
 TEST_F(Level, StartBuildsTheWholeLevel) {
     Data();
-    Level1({"1 1 1 1 2 3 4 0 1",
+    Level1(
+        {
+            "1 1 1 1 2 3 4 0 1",
             "1 1 1 1 1 1 1 0 1",
-            "1 1 1 1 1 1 1 0 1"},
-           {"-1 -1 -1 -1 -1 -1 -1 -1 7",
-            "0 3 6 11 335 100 -1 -1 -1"});
+            "1 1 1 1 1 1 1 0 1",
+        },
+        {
+            "-1 -1 -1 -1 -1 -1 -1 -1 7",
+            "0 3 6 11 335 100 -1 -1 -1",
+        });
     boardtest::RandomScript() = {1};  // the first phase lasts 3 + 1 turns
     a1_level_start();
     ASSERT_FALSE(MAIN_QuitFlag) << log.Text();

@@ -42,9 +42,11 @@ TEST_F(Neighbours, OrderAndPaddingAtCornersEdgesAndInside) {
 TEST_F(Neighbours, FiltersDropInPlaceAndEachModeKeepsItsOwnTable) {
     // Around (1, 1) of an odd column: (2,1) stone, (2,2) descender, (0,1) box,
     // (0,2) emerald, (1,0) red, (1,2) green.
-    BuildField({". r . .",
-                "x r s .",
-                "e g d ."});
+    BuildField({
+        ". r . .",
+        "x r s .",
+        "e g d .",
+    });
     a1_hex_neighbours(1, 1, 0, 0);
     a1_hex_neighbours(1, 1, 10, 2);
     a1_hex_neighbours(1, 1, 0, 3);
