@@ -47,8 +47,10 @@ std::vector<std::string> Expand(std::initializer_list<Names> list) {
     return out;
 }
 
-// The counts the sample game data sets for the numbered names: tile-line
-// areas (+1), scatter paths, shard pictures per kind.
+// How many of the numbered names the data holds, the most the game data's
+// a1_constants may ask for: tile_line_max_areas + 1 flight paths of each
+// kind, max_lines_elements and max_lines_oskolkov_* scatter paths,
+// max_sprites_oskolkov_* shard pictures of each kind.
 constexpr int kFlyAreas = 4, kScatterPaths = 8, kShards = 4;
 
 const std::vector<std::string> kSprites = Expand({
