@@ -252,10 +252,11 @@ void ElementLight(cairo_t* cr, int c) {
 }
 
 // Stones: grey rocks of five outlines, each with its own light.
-const double kStone[5][8] = {
-    {0.95, 0.80, 0.90, 1.00, 0.78, 0.92, 0.85, 0.88}, {0.80, 1.00, 0.75, 0.90, 0.95, 0.70, 0.92, 0.86},
-    {1.00, 0.70, 0.95, 0.80, 0.90, 0.95, 0.72, 0.90}, {0.85, 0.92, 1.00, 0.72, 0.88, 0.80, 1.00, 0.78},
-    {0.75, 0.95, 0.85, 0.95, 0.70, 1.00, 0.82, 0.96}};
+const double kStone[5][8] = {{0.95, 0.80, 0.90, 1.00, 0.78, 0.92, 0.85, 0.88},
+                             {0.80, 1.00, 0.75, 0.90, 0.95, 0.70, 0.92, 0.86},
+                             {1.00, 0.70, 0.95, 0.80, 0.90, 0.95, 0.72, 0.90},
+                             {0.85, 0.92, 1.00, 0.72, 0.88, 0.80, 1.00, 0.78},
+                             {0.75, 0.95, 0.85, 0.95, 0.70, 1.00, 0.82, 0.96}};
 void StonePath(cairo_t* cr, int v, double r) {
     cairo_new_path(cr);
     for (int i = 0; i < 8; ++i) {
@@ -270,7 +271,8 @@ void StonePath(cairo_t* cr, int v, double r) {
 void Stone(cairo_t* cr, int v) {
     const double tone = 0.50 + 0.04 * v;
     StonePath(cr, v, 22);
-    tools::Gradient(cr, kC - 20, 42, {{0, {tone + 0.22, tone + 0.22, tone + 0.2}}, {1, {tone - 0.22, tone - 0.22, tone - 0.2}}});
+    tools::Gradient(cr, kC - 20, 42,
+                    {{0, {tone + 0.22, tone + 0.22, tone + 0.2}}, {1, {tone - 0.22, tone - 0.22, tone - 0.2}}});
     Source(cr, {0.15, 0.15, 0.16});
     cairo_set_line_width(cr, 2);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
@@ -661,7 +663,8 @@ void HeroLightning(cairo_t* cr) {
     const double ys[] = {20, 12, 26, 14, 24, 10, 27, 16, 22, 20};
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-    for (auto [w, a, c] : {std::tuple{12.0, 0.2, tools::Rgb{1.0, 0.8, 0.3}}, {6.0, 0.5, tools::Rgb{1.0, 0.85, 0.4}},
+    for (auto [w, a, c] : {std::tuple{12.0, 0.2, tools::Rgb{1.0, 0.8, 0.3}},
+                           {6.0, 0.5, tools::Rgb{1.0, 0.85, 0.4}},
                            {2.4, 1.0, tools::Rgb{1, 1, 0.95}}}) {
         cairo_new_path(cr);
         for (int i = 0; i < 10; ++i) cairo_line_to(cr, 4 + i * 235.0 / 9, ys[i]);
@@ -727,8 +730,8 @@ int main(int argc, char** argv) {
     }
     // Rows 3 and 4: the twelve bonuses, plain and tile breaking, in the order
     // u, u_r, d_r, d, d_l, u_l, u_r_d_l, u_d, d_r_u_l, krest, vokrug, vse.
-    const std::vector<int> lines[12] = {{0}, {1}, {2}, {3}, {4}, {5}, {1, 4}, {0, 3}, {2, 5}, {1, 2, 4, 5}, {},
-                                        {0, 1, 2, 3, 4, 5}};
+    const std::vector<int> lines[12] = {{0},    {1},    {2},    {3},          {4}, {5},
+                                        {1, 4}, {0, 3}, {2, 5}, {1, 2, 4, 5}, {},  {0, 1, 2, 3, 4, 5}};
     for (int b = 0; b < 12; ++b)
         for (int sb = 0; sb < 2; ++sb) {
             const std::vector<int> dirs = lines[b];
@@ -758,8 +761,9 @@ int main(int argc, char** argv) {
         for (int b = 0; b < 3; ++b) at(4 + 4 * b + k, 7, [k, b, wood](cairo_t* cr) { Shard(cr, k, wood[b], 9); });
         for (int v = 0; v < 5; ++v) {
             const double tone = 0.50 + 0.04 * v;
-            at((4 * v + k) % 16, 8 + (4 * v + k) / 16,
-               [k, tone](cairo_t* cr) { Shard(cr, k, {tone, tone, tone - 0.02}, 8); });
+            at((4 * v + k) % 16, 8 + (4 * v + k) / 16, [k, tone](cairo_t* cr) {
+                Shard(cr, k, {tone, tone, tone - 0.02}, 8);
+            });
         }
     }
 

@@ -58,7 +58,8 @@ void Meander(cairo_t* cr, double x0, double x1, double y, double s, Rgb c) {
 // A marble panel with gilded edges, w x h.
 void MarblePanel(cairo_t* cr, double w, double h, double lift) {
     cairo_rectangle(cr, 0, 0, w, h);
-    tools::Gradient(cr, 0, h, {{0, tools::Shade({0.86, 0.83, 0.76}, lift)}, {1, tools::Shade({0.64, 0.60, 0.53}, lift)}});
+    tools::Gradient(cr, 0, h,
+                    {{0, tools::Shade({0.86, 0.83, 0.76}, lift)}, {1, tools::Shade({0.64, 0.60, 0.53}, lift)}});
     cairo_new_path(cr);
 }
 
@@ -251,8 +252,8 @@ void Emblem(cairo_t* cr, int id, Rgb c) {
             for (int side : {-1, 1}) {
                 for (int f = 0; f < 4; ++f) {
                     cairo_move_to(cr, x + side * 3, y + 2);
-                    cairo_curve_to(cr, x + side * (8 + f * 3), y - 16 + f * 2, x + side * (16 + f * 2),
-                                   y - 14 + f * 5, x + side * (20 - f), y - 4 + f * 6);
+                    cairo_curve_to(cr, x + side * (8 + f * 3), y - 16 + f * 2, x + side * (16 + f * 2), y - 14 + f * 5,
+                                   x + side * (20 - f), y - 4 + f * 6);
                 }
             }
             cairo_set_line_width(cr, 3);
@@ -317,10 +318,18 @@ void Emblem(cairo_t* cr, int id, Rgb c) {
             for (int k = 1; k <= 8; ++k) {
                 const double len = s * k;
                 switch (k % 4) {
-                    case 1: px += len; break;
-                    case 2: py += len; break;
-                    case 3: px -= len; break;
-                    default: py -= len; break;
+                    case 1:
+                        px += len;
+                        break;
+                    case 2:
+                        py += len;
+                        break;
+                    case 3:
+                        px -= len;
+                        break;
+                    default:
+                        py -= len;
+                        break;
                 }
                 cairo_line_to(cr, px, py);
             }
@@ -479,8 +488,7 @@ void HeroButton(cairo_t* cr, double hover, double press) {
     }
 }
 
-const char* const kHeroNames[8] = {"Zeus", "Icarus", "Odysseus", "Achilles", "Jason", "Perseus", "Theseus",
-                                   "Heracles"};
+const char* const kHeroNames[8] = {"Zeus", "Icarus", "Odysseus", "Achilles", "Jason", "Perseus", "Theseus", "Heracles"};
 
 void Hud(cairo_t* cr) {
     At(cr, 0, 0, 800, 44, Up);
@@ -496,10 +504,8 @@ void Hud(cairo_t* cr) {
     for (int i = 0; i < 5; ++i) At(cr, 280 + 16 * i, 100, 16, 16, [i](cairo_t* c) { Bubble(c, 2.5 + i * 1.2); });
     At(cr, 280, 120, 40, 40, CastleEmerald);
     // The menu button strips at y 620 (hover, 4 frames) and 652 (press, 3).
-    for (int f = 0; f < 4; ++f)
-        At(cr, 96 * f, 620, 96, 32, [f](cairo_t* c) { MenuFace(c, f / 3.0, 0); });
-    for (int f = 0; f < 3; ++f)
-        At(cr, 96 * f, 652, 96, 32, [f](cairo_t* c) { MenuFace(c, 1, (f + 1) / 3.0); });
+    for (int f = 0; f < 4; ++f) At(cr, 96 * f, 620, 96, 32, [f](cairo_t* c) { MenuFace(c, f / 3.0, 0); });
+    for (int f = 0; f < 3; ++f) At(cr, 96 * f, 652, 96, 32, [f](cairo_t* c) { MenuFace(c, 1, (f + 1) / 3.0); });
 }
 
 void Heroes(cairo_t* cr) {
@@ -515,10 +521,8 @@ void Heroes(cairo_t* cr) {
     At(cr, 320, 330, 64, 64, Burst);
     At(cr, 384, 330, 256, 96, HeroTextBack);
     // The hero button strips at y 460 (hover, 4 frames) and 560 (press, 3).
-    for (int f = 0; f < 4; ++f)
-        At(cr, 96 * f, 460, 96, 100, [f](cairo_t* c) { HeroButton(c, f / 3.0, 0); });
-    for (int f = 0; f < 3; ++f)
-        At(cr, 96 * f, 560, 96, 100, [f](cairo_t* c) { HeroButton(c, 1, (f + 1) / 3.0); });
+    for (int f = 0; f < 4; ++f) At(cr, 96 * f, 460, 96, 100, [f](cairo_t* c) { HeroButton(c, f / 3.0, 0); });
+    for (int f = 0; f < 3; ++f) At(cr, 96 * f, 560, 96, 100, [f](cairo_t* c) { HeroButton(c, 1, (f + 1) / 3.0); });
 }
 
 }  // namespace

@@ -47,8 +47,10 @@ std::vector<std::string> Expand(std::initializer_list<Names> list) {
     return out;
 }
 
-// The counts the sample game data sets for the numbered names: tile-line
-// areas (+1), scatter paths, shard pictures per kind.
+// How many of the numbered names the data holds, the most the game data's
+// a1_constants may ask for: tile_line_max_areas + 1 flight paths of each
+// kind, max_lines_elements and max_lines_oskolkov_* scatter paths,
+// max_sprites_oskolkov_* shard pictures of each kind.
 constexpr int kFlyAreas = 4, kScatterPaths = 8, kShards = 4;
 
 const std::vector<std::string> kSprites = Expand({
@@ -171,10 +173,43 @@ TEST_F(BoardSampleData, EverySpriteLoadsAndShowsAPicture) {
         ASSERT_LE(y0 + h, image.h);
         int seen = 0;
         for (int y = y0; y < y0 + h; ++y)
-            for (int x = x0; x < x0 + w; ++x) seen += image.rgba.get()[(static_cast<std::size_t>(y) * image.w + x) * 4 + 3] > 24;
+            for (int x = x0; x < x0 + w; ++x)
+                seen += image.rgba.get()[(static_cast<std::size_t>(y) * image.w + x) * 4 + 3] > 24;
         EXPECT_GT(seen, w * h / 100) << "an empty rectangle at " << x0 << ", " << y0;
     }
     EXPECT_EQ(log.Text().find("ERROR"), std::string::npos) << log.Text();
+}
+
+// What the board's drawing takes for granted about some pictures.
+TEST_F(BoardSampleData, PicturesTheBoardStretchesClipsOrSwapsMatch) {
+    // The hero lightning is scaled by distance / 243.
+    EXPECT_EQ(VID_GetW(VID_LoadSprite("hero_lightning")), 243);
+    // A flying time bonus keeps the resting one's frame.
+    EXPECT_EQ(VID_GetFrames(VID_LoadSprite("time_polet")), VID_GetFrames(VID_LoadSprite("time")));
+    // The warning bar takes the normal bar's place and clip.
+    const VID_SpriteId bar = VID_LoadSprite("a1_timer"), warning = VID_LoadSprite("a1_timer_warning");
+    EXPECT_EQ(VID_GetW(warning), VID_GetW(bar));
+    EXPECT_EQ(VID_GetH(warning), VID_GetH(bar));
+    EXPECT_EQ(VID_GetDrawX(warning), VID_GetDrawX(bar));
+    EXPECT_EQ(VID_GetDrawY(warning), VID_GetDrawY(bar));
+    // Bubbles rise inside the bar.
+    for (int i = 1; i <= 3; ++i) {
+        const std::string name = "a1_timer_bubble_" + std::to_string(i);
+        CFX bubble;
+        bubble.StartByName(name.c_str(), -1000, -1000, -1000, -1000);
+        EXPECT_GE(bubble.GetX(), VID_GetDrawX(bar)) << name;
+        EXPECT_LE(bubble.GetX(), VID_GetDrawX(bar) + VID_GetW(bar)) << name;
+    }
+    // A hero's fill is clipped from the medallion's own rectangle.
+    for (int id = 0; id < 8; ++id) {
+        const std::string n = std::to_string(id);
+        const VID_SpriteId slot = VID_LoadSprite(("geroy_elementi_slot_" + n).c_str());
+        for (const char* other : {"geroy_elementi_fill_", "geroy_elementi_active_"}) {
+            const VID_SpriteId s = VID_LoadSprite((other + n).c_str());
+            EXPECT_EQ(VID_GetW(s), VID_GetW(slot)) << other << id;
+            EXPECT_EQ(VID_GetH(s), VID_GetH(slot)) << other << id;
+        }
+    }
 }
 
 TEST_F(BoardSampleData, EveryEffectParticleTextValueAndWidgetResolves) {
