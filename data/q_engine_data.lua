@@ -30,6 +30,52 @@ gui_static_text = {
   DATA = {
     a1_text_go = { { 400, 280, 0, "font_big", "Go!" } },
     a1_text_no_moves = { { 400, 280, 0, "font_big", "No more moves" } },
+    -- The board's top bar: level, lives, the emerald count toward the castle
+    -- and the score, each centred on its plate.
+    a1_level = { { 189, 21, 0, "font_medium_gold", "Level %i-%i" } },
+    a1_lives = { { 322, 21, 0, "font_medium_gold", "Lives %i" } },
+    a1_emeralds = { { 508, 21, 0, "font_medium_gold", "%s/%s" } },
+    a1_emeralds_max = { { 508, 21, 0, "font_medium_gold", "Castle built" } },
+    a1_score = { { 700, 21, 0, "font_medium_white", "%s" } },
+    -- Big texts of the level start and end (index 1 of the title is the
+    -- one printed; index 0 is the same for a plain look-up).
+    a1_freetext_startlevel = { { 400, 280, 0, "font_big", "Level %s" }, { 400, 280, 0, "font_big", "Level %s" } },
+    a1_freetext_levelcomplete = { { 400, 280, 0, "font_big", "Level complete!" } },
+    a1_freetext_loselife = { { 400, 280, 0, "font_big", "A life is lost" } },
+    a1_freetext_gameover = { { 400, 280, 0, "font_big", "Game over" } },
+    a1_freetext_timebonus = { { 400, 280, 0, "font_big", "Time bonus %s" } },
+    a1_freetext_mosaic_levelcomplete = { { 400, 280, 0, "font_big", "Mosaic complete!" } },
+    a1_freetext_mosaic_loselife = { { 400, 280, 0, "font_big", "The mosaic is lost" } },
+    -- Hero pop-ups, by hero id, printed from the pop-up's text offset.
+    a1_herotext = {
+      { 0, 0, 1, "font_small_white", "Zeus: shuffles the field" },
+      { 0, 0, 1, "font_small_white", "Icarus: strikes one cell" },
+      { 0, 0, 1, "font_small_white", "Odysseus: hits the hardest" },
+      { 0, 0, 1, "font_small_white", "Achilles: breaks stones" },
+      { 0, 0, 1, "font_small_white", "Jason: opens boxes, locks" },
+      { 0, 0, 1, "font_small_white", "Perseus: fells one colour" },
+      { 0, 0, 1, "font_small_white", "Theseus: gives more time" },
+      { 0, 0, 1, "font_small_white", "Heracles: stones to gems" },
+    },
+    a1_herotext_click = {
+      { 0, 0, 1, "font_small_white", "Zeus: wait for the field" },
+      { 0, 0, 1, "font_small_white", "Icarus: wait for the field" },
+      { 0, 0, 1, "font_small_white", "Odysseus: wait for the field" },
+      { 0, 0, 1, "font_small_white", "Achilles: wait for the field" },
+      { 0, 0, 1, "font_small_white", "Jason: wait for the field" },
+      { 0, 0, 1, "font_small_white", "Perseus: wait for the field" },
+      { 0, 0, 1, "font_small_white", "Theseus: wait for the field" },
+      { 0, 0, 1, "font_small_white", "Heracles: wait for the field" },
+    },
+    -- Flying texts, placed where they are added.
+    text_score_turn = { { 0, 0, 0, "font_medium_white", "%i" } },
+    text_combo = { { 0, 0, 0, "font_medium_gold", "Combo x%i" } },
+    text_score_opuscanec = { { 0, 0, 0, "font_medium_gold", "+%i" } },
+    text_score_izumrud = { { 0, 0, 0, "font_medium_white", "+%i" } },
+    text_castle_izumrud = { { 0, 0, 0, "font_small_white", "+%i" } },
+    text_bonus_time = { { 0, 0, 0, "font_medium_white", "+%i s" } },
+    text_score_tile = { { 0, 0, 0, "font_medium_gold", "+%i" } },
+    text_add_life = { { 322, 60, 0, "font_medium_gold", "+1 life" } },
     a13_loading = { { 400, 548, 0, "font_medium_white", "Loading the myths..." } },
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
@@ -48,6 +94,19 @@ gui_static_long = {
     a1_max_level_in_location = { { 6, 12, 18, 24 } },
     a1_max_avatars = { { 4 } },
     a1_max_laps = { { 3 } },
+    -- The board's timer: how much faster than play time it fills at the
+    -- level start, by difficulty, and the time left (ms) that warns.
+    a1_timer_growth_k = { { 80, 80, 80 } },
+    a1_timer_warning = { { 15000 } },
+    -- The time bonus: how much faster than play time the seconds left are
+    -- counted, by difficulty, and the points the shown bonus steps by.
+    a1_timebonus_vel_k = { { 40, 40, 40 } },
+    a1_score_timebonus_d = { { 10 } },
+    -- The tile show comes round at least this often, in percent of its base
+    -- time, however few tiles are left.
+    a1_min_procent_pokaza_tile = { { 30 } },
+    -- Levels of the last location open at once.
+    a1_tantal_open_levels = { { 6 } },
     -- A new player's profile: lives, and the wallpapers open from the start.
     a0_profile_initial_lives = { { 5 } },
     a21_max_wallpapers = { { 5 } },
@@ -102,6 +161,11 @@ textures = {
     w_2 = "pictures\\w_2.jpg",
     w_3 = "pictures\\w_3.jpg",
     w_4 = "pictures\\w_4.jpg",
+    -- The board (tools/gen_board, tools/gen_board_hud): the field's pictures
+    -- in a grid of 64 x 64 cells, the frame and timer, the hero panel.
+    board_cells = "pictures\\board_cells.png",
+    board_hud = "pictures\\board_hud.png",
+    board_heroes = "pictures\\board_heroes.png",
   },
 }
 
@@ -172,6 +236,217 @@ sprites = {
     tip_back_small = { "win_tip_small", 0, 0, 364, 194, 1, "", 0, 0, 0, "", 0, 0 },
     tip_back_big = { "win_tip_big", 0, 0, 464, 264, 1, "", 0, 0, 0, "", 0, 0 },
     tip_rosette = { "win_ornaments", 80, 0, 24, 24, 1, "", 0, 0, 0, "", 0, 0 },
+    -- The board's field (board_cells): every picture centred in its 64 x 64
+    -- grid cell; cells are 58 x 50 hexagons, elements about 44 x 44. Lights,
+    -- glints, halos and bolts add their light (blend 1).
+    sota = { "board_cells", 0, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    tile_0_0 = { "board_cells", 64, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    tile_1_0 = { "board_cells", 128, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    tile_2_0 = { "board_cells", 192, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    videlenniy = { "board_cells", 256, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    videlenniy_2 = { "board_cells", 320, 0, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    yaschik_0 = { "board_cells", 384, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    yaschik_1 = { "board_cells", 448, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    yaschik_2 = { "board_cells", 512, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    zamok_0 = { "board_cells", 576, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    zamok_1 = { "board_cells", 640, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    opuskanec = { "board_cells", 704, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    opuscanec_light = { "board_cells", 768, 0, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    opuscanec_arrow = { "board_cells", 832, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    time = { "board_cells", 896, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    ochki = { "board_cells", 960, 0, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_0_0 = { "board_cells", 0, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_0 = { "board_cells", 448, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_1 = { "board_cells", 64, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_1 = { "board_cells", 512, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_2 = { "board_cells", 128, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_2 = { "board_cells", 576, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_3 = { "board_cells", 192, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_3 = { "board_cells", 640, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_4 = { "board_cells", 256, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_4 = { "board_cells", 704, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_5 = { "board_cells", 320, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_5 = { "board_cells", 768, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    elementi_0_6 = { "board_cells", 384, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    elementi_light_0_6 = { "board_cells", 832, 64, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    time_polet = { "board_cells", 896, 64, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_0 = { "board_cells", 0, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_light_0 = { "board_cells", 320, 128, 64, 64, 1, "", 1, 0, 0, "kamen_light_0", -1001, -1001 },
+    kamen_1 = { "board_cells", 64, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_light_1 = { "board_cells", 384, 128, 64, 64, 1, "", 1, 0, 0, "kamen_light_1", -1001, -1001 },
+    kamen_2 = { "board_cells", 128, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_light_2 = { "board_cells", 448, 128, 64, 64, 1, "", 1, 0, 0, "kamen_light_2", -1001, -1001 },
+    kamen_3 = { "board_cells", 192, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_light_3 = { "board_cells", 512, 128, 64, 64, 1, "", 1, 0, 0, "kamen_light_3", -1001, -1001 },
+    kamen_4 = { "board_cells", 256, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    kamen_light_4 = { "board_cells", 576, 128, 64, 64, 1, "", 1, 0, 0, "kamen_light_4", -1001, -1001 },
+    izumrud_0 = { "board_cells", 640, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_izumrud_1_halo = { "board_cells", 832, 128, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    izumrud_1 = { "board_cells", 704, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_izumrud_2_halo = { "board_cells", 896, 128, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    izumrud_2 = { "board_cells", 768, 128, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_izumrud_3_halo = { "board_cells", 960, 128, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    bon_u = { "board_cells", 0, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_sb = { "board_cells", 0, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_r = { "board_cells", 64, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_r_sb = { "board_cells", 64, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_r = { "board_cells", 128, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_r_sb = { "board_cells", 128, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d = { "board_cells", 192, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_sb = { "board_cells", 192, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_l = { "board_cells", 256, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_l_sb = { "board_cells", 256, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_l = { "board_cells", 320, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_l_sb = { "board_cells", 320, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_r_d_l = { "board_cells", 384, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_r_d_l_sb = { "board_cells", 384, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_d = { "board_cells", 448, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_u_d_sb = { "board_cells", 448, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_r_u_l = { "board_cells", 512, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_d_r_u_l_sb = { "board_cells", 512, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_krest = { "board_cells", 576, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_krest_sb = { "board_cells", 576, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_vokrug = { "board_cells", 640, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_vokrug_sb = { "board_cells", 640, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_vse = { "board_cells", 704, 192, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    bon_vse_sb = { "board_cells", 704, 256, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_V = { "board_cells", 0, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_V_P = { "board_cells", 64, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_N_P = { "board_cells", 128, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_N = { "board_cells", 192, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_N_L = { "board_cells", 256, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Strelka_V_L = { "board_cells", 320, 320, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    molniya_u = { "board_cells", 384, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_u_r = { "board_cells", 448, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_d_r = { "board_cells", 512, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_d = { "board_cells", 576, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_d_l = { "board_cells", 640, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_u_l = { "board_cells", 704, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    molniya_ger = { "board_cells", 768, 320, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    -- The basket and its lights stand at their own place in the right panel,
+    -- under the timer.
+    korzina_0 = { "board_cells", 0, 384, 64, 64, 1, "", 0, 776, 508, "", -1001, -1001 },
+    korzina_1 = { "board_cells", 64, 384, 64, 64, 1, "", 0, 776, 508, "", -1001, -1001 },
+    korzina_2 = { "board_cells", 128, 384, 64, 64, 1, "", 0, 776, 508, "", -1001, -1001 },
+    korzina_3 = { "board_cells", 192, 384, 64, 64, 1, "", 0, 776, 508, "", -1001, -1001 },
+    korzina_4 = { "board_cells", 256, 384, 64, 64, 1, "", 0, 776, 508, "", -1001, -1001 },
+    korzina_light_0 = { "board_cells", 320, 384, 64, 64, 1, "", 1, 776, 508, "", -1001, -1001 },
+    korzina_light_1 = { "board_cells", 384, 384, 64, 64, 1, "", 1, 776, 508, "", -1001, -1001 },
+    korzina_light_2 = { "board_cells", 448, 384, 64, 64, 1, "", 1, 776, 508, "", -1001, -1001 },
+    korzina_light_3 = { "board_cells", 512, 384, 64, 64, 1, "", 1, 776, 508, "", -1001, -1001 },
+    korzina_light_4 = { "board_cells", 576, 384, 64, 64, 1, "", 1, 776, 508, "", -1001, -1001 },
+    Spr_Pokaz_Tiles = { "board_cells", 640, 384, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    hero_lightning_flash = { "board_cells", 704, 384, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    -- Shards, four of each kind.
+    Oskol_Zamok_1 = { "board_cells", 0, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Zamok_2 = { "board_cells", 64, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Zamok_3 = { "board_cells", 128, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Zamok_4 = { "board_cells", 192, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_1_1 = { "board_cells", 256, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_1_2 = { "board_cells", 320, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_1_3 = { "board_cells", 384, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_1_4 = { "board_cells", 448, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_2_1 = { "board_cells", 512, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_2_2 = { "board_cells", 576, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_2_3 = { "board_cells", 640, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_2_4 = { "board_cells", 704, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_3_1 = { "board_cells", 768, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_3_2 = { "board_cells", 832, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_3_3 = { "board_cells", 896, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    Oskol_Yaschik_3_4 = { "board_cells", 960, 448, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_0_0 = { "board_cells", 0, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_0_1 = { "board_cells", 64, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_0_2 = { "board_cells", 128, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_0_3 = { "board_cells", 192, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_1_0 = { "board_cells", 256, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_1_1 = { "board_cells", 320, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_1_2 = { "board_cells", 384, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_1_3 = { "board_cells", 448, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_2_0 = { "board_cells", 512, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_2_1 = { "board_cells", 576, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_2_2 = { "board_cells", 640, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_2_3 = { "board_cells", 704, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_3_0 = { "board_cells", 768, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_3_1 = { "board_cells", 832, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_3_2 = { "board_cells", 896, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_3_3 = { "board_cells", 960, 512, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_4_0 = { "board_cells", 0, 576, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_4_1 = { "board_cells", 64, 576, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_4_2 = { "board_cells", 128, 576, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    oskol_kamen_4_3 = { "board_cells", 192, 576, 64, 64, 1, "", 0, 0, 0, "", -1001, -1001 },
+    -- The hero lightning: 243 px long, from its left end, stretched to the
+    -- distance it spans.
+    hero_lightning = { "board_cells", 256, 588, 243, 40, 1, "", 1, 0, 0, "", 0, 20 },
+    -- The board's frame round the field and its timer (board_hud), drawn at
+    -- their own positions from their top-left corners: the field spans
+    -- x 121..751, y 45..571 of the screen. The timer's water (20 x 340) fills
+    -- the tube from y 96 to 436 in the right panel; its surface line is drawn
+    -- on the water's top, 4 px left of it.
+    up_0 = { "board_hud", 0, 0, 800, 44, 1, "", 0, 0, 0, "", -1000, -1000 },
+    down_0 = { "board_hud", 0, 44, 800, 28, 1, "", 0, 0, 572, "", -1000, -1000 },
+    a1_shadow_up = { "board_hud", 0, 72, 800, 14, 1, "", 0, 0, 44, "", -1000, -1000 },
+    left_0 = { "board_hud", 0, 88, 120, 528, 1, "", 0, 0, 44, "", -1000, -1000 },
+    right_0 = { "board_hud", 120, 88, 48, 528, 1, "", 0, 752, 44, "", -1000, -1000 },
+    a1_timer = { "board_hud", 168, 88, 20, 340, 1, "", 0, 766, 96, "", -1000, -1000 },
+    a1_timer_warning = { "board_hud", 188, 88, 20, 340, 1, "", 0, 766, 96, "", -1000, -1000 },
+    a1_timer_cover = { "board_hud", 208, 88, 36, 372, 1, "", 0, 758, 80, "", -1000, -1000 },
+    a1_timer_timeless_cover = { "board_hud", 244, 88, 36, 372, 1, "", 0, 758, 80, "", -1000, -1000 },
+    a1_timer_point = { "board_hud", 280, 88, 28, 10, 1, "", 1, 766, 96, "", 4, 5 },
+    a1_timer_bubble_1 = { "board_hud", 280, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_timer_bubble_2 = { "board_hud", 296, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_timer_bubble_3 = { "board_hud", 312, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_timer_bubble_4 = { "board_hud", 328, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_timer_bubble_5 = { "board_hud", 344, 100, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    -- The emerald counter's icon, on the top bar left of its text; emeralds fly to it.
+    castle_emerald = { "board_hud", 280, 120, 40, 40, 1, "", 0, 405, 21, "", -1001, -1001 },
+    -- The menu button's strips (a gilded tablet of 96 x 32).
+    a1_menu_hover = { "board_hud", 0, 620, 96, 32, 4, 100, 0, 0, 0, "", 0, 0 },
+    a1_menu_press = { "board_hud", 0, 652, 96, 32, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- The hero panel (board_heroes). Medallion, fill and charged pictures are
+    -- 96 x 100 from their top-left corner, the medallion's centre at (48, 44)
+    -- and its fill running y 8..80; a slot at (x, y) draws them at
+    -- (x - 48, y - 50) and its name plate (100 x 22) at (x - 50, y + 48). The
+    -- rim, glow and reminder ring are centred on the slot.
+    geroy_elementi_slot_0 = { "board_heroes", 0, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_0 = { "board_heroes", 0, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_0 = { "board_heroes", 0, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_1 = { "board_heroes", 96, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_1 = { "board_heroes", 96, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_1 = { "board_heroes", 96, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_2 = { "board_heroes", 192, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_2 = { "board_heroes", 192, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_2 = { "board_heroes", 192, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_3 = { "board_heroes", 288, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_3 = { "board_heroes", 288, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_3 = { "board_heroes", 288, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_4 = { "board_heroes", 384, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_4 = { "board_heroes", 384, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_4 = { "board_heroes", 384, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_5 = { "board_heroes", 480, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_5 = { "board_heroes", 480, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_5 = { "board_heroes", 480, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_6 = { "board_heroes", 576, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_6 = { "board_heroes", 576, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_6 = { "board_heroes", 576, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_slot_7 = { "board_heroes", 672, 0, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_fill_7 = { "board_heroes", 672, 100, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_elementi_active_7 = { "board_heroes", 672, 200, 96, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Zevs = { "board_heroes", 0, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Ikar = { "board_heroes", 100, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Odissey = { "board_heroes", 200, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Ahilles = { "board_heroes", 300, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Yason = { "board_heroes", 400, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Persey = { "board_heroes", 500, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Tesey = { "board_heroes", 600, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    Gerakl = { "board_heroes", 700, 300, 100, 22, 1, "", 0, 0, 0, "", -1000, -1000 },
+    geroy_slot_active = { "board_heroes", 0, 330, 96, 100, 1, "", 1, 0, 0, "", -1001, -1001 },
+    geroy_slot_active_back = { "board_heroes", 96, 330, 128, 128, 1, "", 1, 0, 0, "", -1001, -1001 },
+    geroy_slot_active_reminder = { "board_heroes", 224, 330, 96, 100, 1, "", 1, 0, 0, "geroy_slot_active_reminder",
+                                   -1001, -1001 },
+    geroy_active_sprite = { "board_heroes", 320, 330, 64, 64, 1, "", 1, 0, 0, "", -1001, -1001 },
+    a1_herotext_back = { "board_heroes", 384, 330, 256, 96, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
+    a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
   },
 }
 
@@ -268,6 +543,557 @@ FX = {
     stopflags = 1, lifetime = 200,
     hscale = { type = 1, param = 0, data = { 0, 1.12, 1.12, 200, 1, 1 } },
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
+  },
+
+  -- The board. The descender's light breathes; its arrow slides down and
+  -- fades in, again and again (the arrow's position is added to the
+  -- arrow's place under the urn).
+  opuscanec_light = {
+    hscale = { type = 1, param = 0, period = 1600, data = { 0, 0.85, 0.85, 800, 1.15, 1.15, 1600, 0.85, 0.85 } },
+    color_a = { type = 1, param = 0, period = 1600, data = { 0, 110, 110, 800, 255, 255, 1600, 110, 110 } },
+  },
+  opuscanec_arrow = {
+    stopflags = 2, restarts = -1, pos = { 0, -6, 0, 6 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 16, 16 } },
+    color_a = { type = 1, param = 1, data = { 0, 0, 0, 30, 255, 255, 70, 255, 255, 100, 0, 0 } },
+  },
+  -- Stone lights glint slowly, each variant at its own pace.
+  kamen_light_0 = { color_a = { type = 1, param = 0, period = 2000, data = { 0, 0, 0, 1000, 200, 200, 2000, 0, 0 } } },
+  kamen_light_1 = { color_a = { type = 1, param = 0, period = 2300, data = { 0, 0, 0, 1150, 200, 200, 2300, 0, 0 } } },
+  kamen_light_2 = { color_a = { type = 1, param = 0, period = 2600, data = { 0, 0, 0, 1300, 200, 200, 2600, 0, 0 } } },
+  kamen_light_3 = { color_a = { type = 1, param = 0, period = 2900, data = { 0, 0, 0, 1450, 200, 200, 2900, 0, 0 } } },
+  kamen_light_4 = { color_a = { type = 1, param = 0, period = 3200, data = { 0, 0, 0, 1600, 200, 200, 3200, 0, 0 } } },
+  -- The idle glint on a resting element: a sparkle that turns as it swells and goes.
+  elementi_light = {
+    stopflags = 1, lifetime = 800,
+    hscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 400, 1.1, 1.1, 800, 0.2, 0.2 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, 90, 90 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 800, 0, 0 } },
+  },
+  -- The timer's bar picture: frame 0 the water, frame 1 the warning; the
+  -- board sets the frame itself.
+  a1_timer_warning = {
+    counter = { 0, 0, 0, 1, 0, -10000, 0, 0, 0, 100000 },
+  },
+  -- The castle emerald swells when emeralds arrive.
+  a1_castle_emerald = {
+    stopflags = 1, lifetime = 500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 150, 1.5, 1.5, 500, 1, 1 } },
+  },
+  -- A charged hero: its reminder ring pulses; a burst of light marks the moment.
+  geroy_slot_active_reminder = {
+    stopflags = 1, restarts = -1, lifetime = 1500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 750, 1.12, 1.12, 1500, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 750, 60, 60, 1500, 255, 255 } },
+  },
+  geroy_active_sprite = {
+    stopflags = 1, lifetime = 700,
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 700, 2.2, 2.2 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, 45, 45 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 0, 0 } },
+  },
+  -- Board flights end where their motion ends. The defaults are the places
+  -- they fly to: a hero slot, the emerald counter, the timer, the basket.
+  Polet_El_Geroyu = {
+    stopflags = 2, pos = { 400, 300, 60, 170 },
+    motion = { type = 4, data = { rmin = 0.3, rmax = 0.5, angle_dir = 200, angle_spread = 40 } },
+    velocity = { type = 1, param = 1, data = { 0, 350, 350, 100, 900, 900 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.6, 0.6 } },
+  },
+  Polet_Izumrud = {
+    stopflags = 2, pos = { 400, 300, 405, 21 },
+    motion = { type = 3, data = { start_path = { 0, -40 } } },
+    velocity = { type = 1, param = 1, data = { 0, 200, 200, 100, 800, 800 } },
+    hscale = { type = 1, param = 1, data = { 0, 1.2, 1.2, 100, 0.7, 0.7 } },
+  },
+  Polet_Time = {
+    stopflags = 2, pos = { 400, 300, 776, 260 },
+    motion = { type = 4, data = { rmin = 0.3, rmax = 0.5, angle_dir = 160, angle_spread = 30 } },
+    velocity = { type = 1, param = 1, data = { 0, 300, 300, 100, 800, 800 } },
+  },
+  Polet_Bon_Time = {
+    stopflags = 2, pos = { 60, 300, 776, 260 },
+    motion = { type = 3, data = { start_path = { 40, -80 } } },
+    velocity = { type = 1, param = 1, data = { 0, 250, 250, 100, 900, 900 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 50, 1.4, 1.4, 100, 0.8, 0.8 } },
+  },
+  -- A descender leaves the field in two legs: down and out to an area of the
+  -- basket band, then into the basket.
+  opuscanec_fly = {
+    stopflags = 2, pos = { 400, 560, 776, 508 },
+    motion = { type = 4, data = { rmin = 0.3, rmax = 0.4, angle_dir = 200, angle_spread = 20 } },
+    velocity = { type = 1, param = 1, data = { 0, 250, 250, 100, 700, 700 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.6, 0.6 } },
+  },
+  opuscanec_fly_1 = {
+    stopflags = 2, pos = { 400, 500, 400, 590 },
+    motion = { type = 3, data = { start_path = { 0, -20 } } },
+    velocity = { type = 1, param = 1, data = { 0, 150, 150, 100, 500, 500 } },
+  },
+  opuscanec_fly_2 = {
+    stopflags = 2, pos = { 400, 500, 500, 590 },
+    motion = { type = 3, data = { start_path = { -10, -25 } } },
+    velocity = { type = 1, param = 1, data = { 0, 150, 150, 100, 520, 520 } },
+  },
+  opuscanec_fly_3 = {
+    stopflags = 2, pos = { 400, 500, 600, 590 },
+    motion = { type = 3, data = { start_path = { -15, -30 } } },
+    velocity = { type = 1, param = 1, data = { 0, 150, 150, 100, 540, 540 } },
+  },
+  opuscanec_fly_4 = {
+    stopflags = 2, pos = { 400, 500, 700, 590 },
+    motion = { type = 3, data = { start_path = { -20, -35 } } },
+    velocity = { type = 1, param = 1, data = { 0, 150, 150, 100, 560, 560 } },
+  },
+  -- Broken tiles fly to the basket, each batch on its own bend.
+  tile_fly_1 = {
+    stopflags = 2, pos = { 400, 300, 776, 508 },
+    motion = { type = 4, data = { rmin = 0.3, rmax = 0.6, angle_dir = 150, angle_spread = 40 } },
+    velocity = { type = 1, param = 1, data = { 0, 300, 300, 100, 800, 800 } },
+    angle = { type = 1, param = 1, data = { 0, 0, 0, 100, 360, 360 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.3, 0.3 } },
+  },
+  tile_fly_2 = {
+    stopflags = 2, pos = { 400, 300, 776, 508 },
+    motion = { type = 4, data = { rmin = 0.3, rmax = 0.6, angle_dir = 210, angle_spread = 40 } },
+    velocity = { type = 1, param = 1, data = { 0, 300, 300, 100, 800, 800 } },
+    angle = { type = 1, param = 1, data = { 0, 0, 0, 100, -360, -360 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.3, 0.3 } },
+  },
+  tile_fly_3 = {
+    stopflags = 2, pos = { 400, 300, 776, 508 },
+    motion = { type = 3, data = { start_path = { 0, -60 } } },
+    velocity = { type = 1, param = 1, data = { 0, 300, 300, 100, 800, 800 } },
+    angle = { type = 1, param = 1, data = { 0, 0, 0, 100, 270, 270 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.3, 0.3 } },
+  },
+  tile_fly_4 = {
+    stopflags = 2, pos = { 400, 300, 776, 508 },
+    motion = { type = 4, data = { rmin = 0.2, rmax = 0.4, angle_dir = 180, angle_spread = 60 } },
+    velocity = { type = 1, param = 1, data = { 0, 350, 350, 100, 850, 850 } },
+    angle = { type = 1, param = 1, data = { 0, 0, 0, 100, -270, -270 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.3, 0.3 } },
+  },
+  -- When no move is left, free elements fall out of the field.
+  Padenie_El = {
+    stopflags = 2, pos = { 400, 300, 400, 700 },
+    motion = { type = 3, data = { start_path = { 0, -16 } } },
+    velocity = { type = 1, param = 0, data = { 0, 60, 60, 600, 900, 900 } },
+    color_a = { type = 1, param = 1, data = { 0, 255, 255, 70, 255, 255, 100, 0, 0 } },
+  },
+  -- Elements fall into place, new ones drop in fast, and each lands with a
+  -- little squash.
+  Padenie_el_tile = {
+    stopflags = 2, pos = { 400, 260, 400, 300 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 120, 120, 400, 700, 700 } },
+  },
+  Padenie_el_tile_fast = {
+    stopflags = 2, pos = { 400, -40, 400, 300 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 300, 300, 400, 1000, 1000 } },
+  },
+  Padenie_el_tile_2 = {
+    stopflags = 1, lifetime = 140, pos = { 400, 300, 400, 300 },
+    motion = { type = 1 },
+    hscale = { type = 1, param = 0, data = { 0, 1.1, 1.1, 140, 1, 1 } },
+    vscale = { type = 1, param = 0, data = { 0, 0.85, 0.85, 140, 1, 1 } },
+  },
+  -- Zeus's shuffle: the exchanged elements glide to their new cells.
+  Peretasovka_Polya = {
+    stopflags = 2, pos = { 300, 300, 400, 300 },
+    motion = { type = 4, data = { rmin = 0.2, rmax = 0.4, angle_dir = 180, angle_spread = 90 } },
+    velocity = { type = 1, param = 1, data = { 0, 200, 200, 50, 600, 600, 100, 200, 200 } },
+  },
+  -- The hint: the group's elements swell three times.
+  Element_Podskazka = {
+    stopflags = 1, restarts = 2, lifetime = 500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 250, 1.2, 1.2, 500, 1, 1 } },
+  },
+  -- Bolts: a limited one ends at the cell it hits, a free one flies off the
+  -- screen; hero shots are quicker still.
+  Polet_Molnii = {
+    stopflags = 2, pos = { 400, 300, 400, 1400 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 1200, 1200 } },
+  },
+  Polet_Molnii_limited = {
+    stopflags = 2, pos = { 400, 300, 400, 350 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 900, 900 } },
+  },
+  Polet_Ger_Molniya_fast = {
+    stopflags = 2, pos = { 60, 170, 400, 300 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 900, 900, 300, 1600, 1600 } },
+  },
+  Polet_Ger_Izumr = {
+    stopflags = 2, pos = { 60, 430, 400, 300 },
+    motion = { type = 4, data = { rmin = 0.3, rmax = 0.5, angle_dir = 160, angle_spread = 40 } },
+    velocity = { type = 1, param = 1, data = { 0, 300, 300, 100, 700, 700 } },
+    angle = { type = 1, param = 1, data = { 0, 0, 0, 100, 720, 720 } },
+  },
+  -- The hero lightning flickers out; its flash swells and fades.
+  hero_lightning = {
+    stopflags = 1, lifetime = 400,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 100, 160, 160, 160, 255, 255, 400, 0, 0 } },
+  },
+  hero_lightning_flash = {
+    stopflags = 1, lifetime = 450,
+    hscale = { type = 1, param = 0, data = { 0, 0.4, 0.4, 450, 1.6, 1.6 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, 60, 60 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  -- Scatters: pieces thrown out along eight headings, slowing, turning and
+  -- fading; they end with their lifetime.
+  Razlet_El_Tiles_1 = {
+    stopflags = 1, lifetime = 700, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -82.5, -52.5, 700, -42.5, -22.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 168, 240, 700, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, -360, -200 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 350, 255, 255, 700, 0, 0 } },
+  },
+  Razlet_El_Tiles_2 = {
+    stopflags = 1, lifetime = 700, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -37.5, -7.5, 700, 2.5, 22.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 168, 240, 700, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, 300, 420 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 350, 255, 255, 700, 0, 0 } },
+  },
+  Razlet_El_Tiles_3 = {
+    stopflags = 1, lifetime = 700, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 7.5, 37.5, 700, 47.5, 67.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 168, 240, 700, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, -360, -200 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 350, 255, 255, 700, 0, 0 } },
+  },
+  Razlet_El_Tiles_4 = {
+    stopflags = 1, lifetime = 700, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 52.5, 82.5, 700, 92.5, 112.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 168, 240, 700, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, 300, 420 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 350, 255, 255, 700, 0, 0 } },
+  },
+  Razlet_El_Tiles_5 = {
+    stopflags = 1, lifetime = 700, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 97.5, 127.5, 700, 137.5, 157.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 168, 240, 700, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, -360, -200 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 350, 255, 255, 700, 0, 0 } },
+  },
+  Razlet_El_Tiles_6 = {
+    stopflags = 1, lifetime = 700, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 142.5, 172.5, 700, 182.5, 202.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 168, 240, 700, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, 300, 420 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 350, 255, 255, 700, 0, 0 } },
+  },
+  Razlet_El_Tiles_7 = {
+    stopflags = 1, lifetime = 700, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 187.5, 217.5, 700, 227.5, 247.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 168, 240, 700, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, -360, -200 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 350, 255, 255, 700, 0, 0 } },
+  },
+  Razlet_El_Tiles_8 = {
+    stopflags = 1, lifetime = 700, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 232.5, 262.5, 700, 272.5, 292.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 168, 240, 700, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 700, 300, 420 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 350, 255, 255, 700, 0, 0 } },
+  },
+  -- Scatters: pieces thrown out along eight headings, slowing, turning and
+  -- Shards of locks, boxes and stones; every kind takes these paths.
+  Razlet_Oskolkov_Lock_1 = {
+    stopflags = 1, lifetime = 800, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -82.5, -52.5, 800, -42.5, -22.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 210, 300, 800, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, -360, -200 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 255, 255, 800, 0, 0 } },
+  },
+  Razlet_Oskolkov_Lock_2 = {
+    stopflags = 1, lifetime = 800, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -37.5, -7.5, 800, 2.5, 22.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 210, 300, 800, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, 300, 420 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 255, 255, 800, 0, 0 } },
+  },
+  Razlet_Oskolkov_Lock_3 = {
+    stopflags = 1, lifetime = 800, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 7.5, 37.5, 800, 47.5, 67.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 210, 300, 800, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, -360, -200 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 255, 255, 800, 0, 0 } },
+  },
+  Razlet_Oskolkov_Lock_4 = {
+    stopflags = 1, lifetime = 800, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 52.5, 82.5, 800, 92.5, 112.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 210, 300, 800, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, 300, 420 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 255, 255, 800, 0, 0 } },
+  },
+  Razlet_Oskolkov_Lock_5 = {
+    stopflags = 1, lifetime = 800, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 97.5, 127.5, 800, 137.5, 157.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 210, 300, 800, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, -360, -200 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 255, 255, 800, 0, 0 } },
+  },
+  Razlet_Oskolkov_Lock_6 = {
+    stopflags = 1, lifetime = 800, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 142.5, 172.5, 800, 182.5, 202.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 210, 300, 800, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, 300, 420 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 255, 255, 800, 0, 0 } },
+  },
+  Razlet_Oskolkov_Lock_7 = {
+    stopflags = 1, lifetime = 800, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 187.5, 217.5, 800, 227.5, 247.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 210, 300, 800, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, -360, -200 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 255, 255, 800, 0, 0 } },
+  },
+  Razlet_Oskolkov_Lock_8 = {
+    stopflags = 1, lifetime = 800, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 232.5, 262.5, 800, 272.5, 292.5 } } },
+    velocity = { type = 1, param = 0, data = { 0, 210, 300, 800, 20, 20 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 800, 300, 420 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 255, 255, 800, 0, 0 } },
+  },
+  -- Flying texts rise from where they are added and fade; they end with
+  -- their lifetime.
+  text_score_turn = {
+    stopflags = 1, lifetime = 1000, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -90, -90 } } },
+    velocity = { type = 1, param = 0, data = { 0, 60, 60, 1000, 20, 20 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 150, 1.15, 1.15, 300, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 1000, 0, 0 } },
+  },
+  text_combo = {
+    stopflags = 1, lifetime = 1200, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -90, -90 } } },
+    velocity = { type = 1, param = 0, data = { 0, 40, 40, 1200, 10, 10 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.5, 0.5, 200, 1.4, 1.4, 400, 1.2, 1.2 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 800, 255, 255, 1200, 0, 0 } },
+    color_b = { type = 1, param = 0, period = 300, data = { 0, 255, 255, 150, 120, 120, 300, 255, 255 } },
+  },
+  text_score_opuscanec = {
+    stopflags = 1, lifetime = 1000, pos = { 776, 508, 776, 508 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -90, -90 } } },
+    velocity = { type = 1, param = 0, data = { 0, 50, 50, 1000, 15, 15 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 1000, 0, 0 } },
+  },
+  text_score_izumrud = {
+    stopflags = 1, lifetime = 1000, pos = { 400, 300, 400, 300 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -90, -90 } } },
+    velocity = { type = 1, param = 0, data = { 0, 60, 60, 1000, 20, 20 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 200, 1.2, 1.2, 400, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 1000, 0, 0 } },
+    color_r = { type = 1, param = 0, data = { 0, 120, 120 } },
+    color_b = { type = 1, param = 0, data = { 0, 150, 150 } },
+  },
+  text_castle_izumrud = {
+    stopflags = 1, lifetime = 1100, pos = { 405, 40, 405, 40 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 90, 90 } } },
+    velocity = { type = 1, param = 0, data = { 0, 40, 40, 1100, 10, 10 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 255, 255, 1100, 0, 0 } },
+    color_r = { type = 1, param = 0, data = { 0, 120, 120 } },
+    color_b = { type = 1, param = 0, data = { 0, 150, 150 } },
+  },
+  text_bonus_time = {
+    stopflags = 1, lifetime = 1100, pos = { 776, 260, 776, 260 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 180, 180 } } },
+    velocity = { type = 1, param = 0, data = { 0, 50, 50, 1100, 10, 10 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 255, 255, 1100, 0, 0 } },
+    color_r = { type = 1, param = 0, data = { 0, 150, 150 } },
+  },
+  text_score_tile = {
+    stopflags = 1, lifetime = 1000, pos = { 776, 480, 776, 480 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -90, -90 } } },
+    velocity = { type = 1, param = 0, data = { 0, 50, 50, 1000, 15, 15 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 1000, 0, 0 } },
+  },
+  add_life_text = {
+    stopflags = 1, lifetime = 1400, pos = { 322, 44, 322, 44 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, 90, 90 } } },
+    velocity = { type = 1, param = 0, data = { 0, 40, 40, 1400, 10, 10 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.5, 0.5, 250, 1.3, 1.3, 500, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1000, 255, 255, 1400, 0, 0 } },
+  },
+  -- The mosaic's "Go!" and the board's: they swell and fade where they stand;
+  -- so does "No more moves".
+  a1_text_mosaic_go = {
+    stopflags = 1, lifetime = 900, pos = { 400, 280, 400, 280 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -90, -90 } } },
+    velocity = { type = 1, param = 0, data = { 0, 0, 0 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.5, 0.5, 300, 1.2, 1.2, 900, 1.8, 1.8 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 255, 255, 900, 0, 0 } },
+  },
+  a1_text_go = {
+    stopflags = 1, lifetime = 900, pos = { 400, 280, 400, 280 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -90, -90 } } },
+    velocity = { type = 1, param = 0, data = { 0, 0, 0 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.5, 0.5, 300, 1.2, 1.2, 900, 1.8, 1.8 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 255, 255, 900, 0, 0 } },
+  },
+  a1_text_no_moves = {
+    stopflags = 1, lifetime = 1600, pos = { 400, 280, 400, 280 },
+    motion = { type = 2, data = { type = 1, param = 0, data = { 0, -90, -90 } } },
+    velocity = { type = 1, param = 0, data = { 0, 0, 0, 1100, 0, 0, 1600, 60, 60 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 250, 1.05, 1.05, 400, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1100, 255, 255, 1600, 0, 0 } },
+  },
+  -- Pictures of the board's effect pools.
+  a1_izumrud_halo = {
+    stopflags = 1, lifetime = 700,
+    hscale = { type = 1, param = 0, data = { 0, 0.5, 0.5, 700, 1.8, 1.8 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 700, 0, 0 } },
+  },
+  add_life = {
+    stopflags = 1, lifetime = 900,
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 900, 2.0, 2.0 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, -60, -60 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 900, 0, 0 } },
+  },
+  -- Timer bubbles rise through the water; the board takes them away at its surface.
+  a1_timer_bubble_1 = {
+    stopflags = 2, pos = { 771, 432, 771, 96 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 30, 50 } },
+  },
+  a1_timer_bubble_2 = {
+    stopflags = 2, pos = { 776, 432, 776, 96 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 45, 70 } },
+  },
+  a1_timer_bubble_3 = {
+    stopflags = 2, pos = { 781, 432, 781, 96 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 25, 40 } },
+  },
+  -- The warning sound's clock: once a second.
+  sound_warning_timer = { stopflags = 1, lifetime = 1000 },
+  -- The emerald count turns a pulsing green once the next castle stage is reached.
+  emerald_reached = {
+    color_r = { type = 1, param = 0, period = 800, data = { 0, 255, 255, 400, 110, 110, 800, 255, 255 } },
+    color_b = { type = 1, param = 0, period = 800, data = { 0, 255, 255, 400, 140, 140, 800, 255, 255 } },
+  },
+  -- The in-game menu: the field fades out under it as it slides in, and back.
+  a1_ingame_menu_open = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 300, 0, 0 } },
+  },
+  a1_ingame_menu_close = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
+  },
+  -- Field waves: the field grows in at the level start and fades at its end;
+  -- the tiles still to break flash now and then (more brightly when few are left).
+  Poyavlenie_Tiles = {
+    stopflags = 1, lifetime = 350,
+    hscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 250, 1.08, 1.08, 350, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 250, 255, 255 } },
+  },
+  Ugasanie_Tiles = {
+    stopflags = 1, lifetime = 350,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 350, 0.2, 0.2 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 350, 0, 0 } },
+  },
+  Pokaz_Tiles = {
+    stopflags = 1, lifetime = 500,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 170, 170, 500, 0, 0 } },
+  },
+  Pokaz_Tiles_2 = {
+    stopflags = 1, lifetime = 700,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 300, 1.15, 1.15, 700, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 700, 0, 0 } },
+  },
+  -- Big texts grow in, hold until the hold ends or a click releases it (the
+  -- pause curve stops the clock; "flag" is 1 while held), and go.
+  a1_freetext_startlevel = {
+    stopflags = 1, lifetime = 900,
+    pause = { type = 1, param = 0, data = { 0, 1, 1, 450, 1, 1, 450, 0, 0, 2250, 0, 0, 2250, 1, 1 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 350, 1.1, 1.1, 450, 1, 1, 900, 1.4, 1.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 450, 255, 255, 900, 0, 0 } },
+    additional_modules = {
+      { name = "flag", func = { type = 1, param = 0, data = { 0, 0, 0, 400, 0, 0, 400, 1, 1, 460, 1, 1, 460, 0, 0 } } },
+    },
+  },
+  a1_freetext_levelcomplete = {
+    stopflags = 1, lifetime = 900,
+    pause = { type = 1, param = 0, data = { 0, 1, 1, 450, 1, 1, 450, 0, 0, 2450, 0, 0, 2450, 1, 1 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 350, 1.1, 1.1, 450, 1, 1, 900, 1.4, 1.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 450, 255, 255, 900, 0, 0 } },
+    additional_modules = {
+      { name = "flag", func = { type = 1, param = 0, data = { 0, 0, 0, 400, 0, 0, 400, 1, 1, 460, 1, 1, 460, 0, 0 } } },
+    },
+  },
+  a1_freetext_loselife = {
+    stopflags = 1, lifetime = 900,
+    pause = { type = 1, param = 0, data = { 0, 1, 1, 450, 1, 1, 450, 0, 0, 2450, 0, 0, 2450, 1, 1 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 350, 1.1, 1.1, 450, 1, 1, 900, 1.4, 1.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 450, 255, 255, 900, 0, 0 } },
+    additional_modules = {
+      { name = "flag", func = { type = 1, param = 0, data = { 0, 0, 0, 400, 0, 0, 400, 1, 1, 460, 1, 1, 460, 0, 0 } } },
+    },
+  },
+  a1_freetext_gameover = {
+    stopflags = 1, lifetime = 900,
+    pause = { type = 1, param = 0, data = { 0, 1, 1, 450, 1, 1, 450, 0, 0, 2950, 0, 0, 2950, 1, 1 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 350, 1.1, 1.1, 450, 1, 1, 900, 1.4, 1.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 450, 255, 255, 900, 0, 0 } },
+    additional_modules = {
+      { name = "flag", func = { type = 1, param = 0, data = { 0, 0, 0, 400, 0, 0, 400, 1, 1, 460, 1, 1, 460, 0, 0 } } },
+    },
+  },
+  a1_freetext_mosaic_levelcomplete = {
+    stopflags = 1, lifetime = 900,
+    pause = { type = 1, param = 0, data = { 0, 1, 1, 450, 1, 1, 450, 0, 0, 2450, 0, 0, 2450, 1, 1 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 350, 1.1, 1.1, 450, 1, 1, 900, 1.4, 1.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 450, 255, 255, 900, 0, 0 } },
+    additional_modules = {
+      { name = "flag", func = { type = 1, param = 0, data = { 0, 0, 0, 400, 0, 0, 400, 1, 1, 460, 1, 1, 460, 0, 0 } } },
+    },
+  },
+  a1_freetext_mosaic_loselife = {
+    stopflags = 1, lifetime = 900,
+    pause = { type = 1, param = 0, data = { 0, 1, 1, 450, 1, 1, 450, 0, 0, 2450, 0, 0, 2450, 1, 1 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 350, 1.1, 1.1, 450, 1, 1, 900, 1.4, 1.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 450, 255, 255, 900, 0, 0 } },
+    additional_modules = {
+      { name = "flag", func = { type = 1, param = 0, data = { 0, 0, 0, 400, 0, 0, 400, 1, 1, 460, 1, 1, 460, 0, 0 } } },
+    },
+  },
+  -- The time bonus in three stages: it grows in, holds while the seconds are
+  -- counted, and goes.
+  a1_freetext_timebonus_1 = {
+    stopflags = 1, lifetime = 400,
+    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 300, 1.1, 1.1, 400, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
+  },
+  a1_freetext_timebonus_2 = {
+    stopflags = 1, lifetime = 1500,
+    pause = { type = 1, param = 0, data = { 0, 1, 1, 20, 1, 1, 20, 0, 0, 8000, 0, 0, 8000, 1, 1 } },
+    additional_modules = { { name = "flag", func = { type = 1, param = 0, data = { 0, 1, 1 } } } },
+  },
+  a1_freetext_timebonus_3 = {
+    stopflags = 1, lifetime = 1000,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 600, 1, 1, 1000, 1.4, 1.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 1000, 0, 0 } },
+  },
+  -- Hero pop-ups: the hover one fades in and stays until the pointer leaves,
+  -- then fades out; the click one shows for a while by itself.
+  a1_herotext_start = {
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 250, 255, 255 } },
+  },
+  a1_herotext_finish = {
+    stopflags = 1, lifetime = 250,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 250, 0, 0 } },
+  },
+  a1_herotext_click = {
+    stopflags = 1, lifetime = 2000,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1700, 255, 255, 2000, 0, 0 } },
   },
 }
 
@@ -396,6 +1222,28 @@ ps = {
     glow = { "particles\\glow.ps", "particle_3", 30, 1 },
     button_sparks = { "particles\\button_sparks.ps", "particle_1", 50, 1 },
     button_twinkle = { "particles\\button_twinkle.ps", "particle_3", 40, 1 },
+    -- The board. Element colours 1..7 are the element types 0..6.
+    el_burst_1 = { "particles\\el_burst_1.ps", "particle_1", 50, 1 },
+    el_trail_1 = { "particles\\el_trail_1.ps", "particle_0", 50, 1 },
+    el_burst_2 = { "particles\\el_burst_2.ps", "particle_1", 50, 1 },
+    el_trail_2 = { "particles\\el_trail_2.ps", "particle_0", 50, 1 },
+    el_burst_3 = { "particles\\el_burst_3.ps", "particle_1", 50, 1 },
+    el_trail_3 = { "particles\\el_trail_3.ps", "particle_0", 50, 1 },
+    el_burst_4 = { "particles\\el_burst_4.ps", "particle_1", 50, 1 },
+    el_trail_4 = { "particles\\el_trail_4.ps", "particle_0", 50, 1 },
+    el_burst_5 = { "particles\\el_burst_5.ps", "particle_1", 50, 1 },
+    el_trail_5 = { "particles\\el_trail_5.ps", "particle_0", 50, 1 },
+    el_burst_6 = { "particles\\el_burst_6.ps", "particle_1", 50, 1 },
+    el_trail_6 = { "particles\\el_trail_6.ps", "particle_0", 50, 1 },
+    el_burst_7 = { "particles\\el_burst_7.ps", "particle_1", 50, 1 },
+    el_trail_7 = { "particles\\el_trail_7.ps", "particle_0", 50, 1 },
+    emerald_burst = { "particles\\emerald_burst.ps", "particle_2", 50, 1 },
+    emerald_trail = { "particles\\emerald_trail.ps", "particle_0", 50, 1 },
+    bolt_trail = { "particles\\bolt_trail.ps", "particle_0", 50, 1 },
+    bolt_flash = { "particles\\bolt_flash.ps", "particle_0", 50, 1 },
+    gold_trail = { "particles\\gold_trail.ps", "particle_0", 50, 1 },
+    star_burst = { "particles\\star_burst.ps", "particle_2", 50, 1 },
+    basket_glow = { "particles\\basket_glow.ps", "particle_0", 30, 1 },
   },
   ORIGINAL_PS = {
     ps_burst = { 400, 300, 1500, 0, true, -1, 0, 0, 1, 0, "sparks", 0, 0 },
@@ -407,6 +1255,57 @@ ps = {
     ps_button_glow = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "glow", 0, 0 },
     ps_button_hover = { 0, 0, 0, 0, false, 1, 100, 20, 2, 0, "button_twinkle", 0, 0 },
     ps_button_press = { 0, 0, 700, 700, true, -1, 0, 0, 1, 0, "button_sparks", 0, 0 },
+    -- The board. Bursts end by themselves; trails and the basket's glow run
+    -- until stopped. Those the board starts at (-1000, -1000) stand by
+    -- default where they belong: the basket (776, 508), the score (700, 21),
+    -- the timer (776, 260), the lives (322, 21).
+    a1_element_del_1 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
+    a1_element_del_2 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_2", 0, 0 },
+    a1_element_del_3 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_3", 0, 0 },
+    a1_element_del_4 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_4", 0, 0 },
+    a1_element_del_5 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_5", 0, 0 },
+    a1_element_del_6 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_6", 0, 0 },
+    a1_element_del_7 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_7", 0, 0 },
+    a1_element_train_1 = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "el_trail_1", 0, 0 },
+    a1_element_train_2 = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "el_trail_2", 0, 0 },
+    a1_element_train_3 = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "el_trail_3", 0, 0 },
+    a1_element_train_4 = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "el_trail_4", 0, 0 },
+    a1_element_train_5 = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "el_trail_5", 0, 0 },
+    a1_element_train_6 = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "el_trail_6", 0, 0 },
+    a1_element_train_7 = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "el_trail_7", 0, 0 },
+    a1_hero_heracles_emerald_train = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "emerald_trail", 0, 0 },
+    a1_hero_heracles_emerald_add = { 0, 0, 1000, 1000, true, -1, 0, 0, 1, 0, "emerald_burst", 0, 0,
+      "bolt_flash", 0, 0 },
+    a1_molniya_geroy_add = { 0, 0, 600, 600, true, -1, 0, 0, 1, 0, "bolt_flash", 0, 0, "el_burst_7", 0, 0 },
+    a1_molniya_train = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "bolt_trail", 0, 0 },
+    a1_molniya_flash = { 0, 0, 500, 500, true, -1, 0, 0, 1, 0, "bolt_flash", 0, 0 },
+    a1_bonus_destroyer_add_1 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
+    a1_bonus_destroyer_add_2 = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "bolt_flash", 0, 0, "star_burst", 0, 0 },
+    a1_create_izumrud_0 = { 0, 0, 1000, 1000, true, -1, 0, 0, 1, 0, "emerald_burst", 0, 0 },
+    a1_create_izumrud_1 = { 0, 0, 1000, 1000, true, -1, 0, 0, 1, 0, "emerald_burst", 0, 0, "bolt_flash", 0, 0 },
+    a1_create_izumrud_2 = { 0, 0, 1000, 1000, true, -1, 0, 0, 1, 0, "emerald_burst", -8, 0,
+      "emerald_burst", 8, 0, "bolt_flash", 0, 0 },
+    a1_geroy_add = { 60, 170, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "bolt_flash", 0, 0 },
+    a1_opuscanec_train = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "gold_trail", 0, 0 },
+    a1_opuscanec_add = { 776, 508, 1000, 1000, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
+    a1_izumrud1_train = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "emerald_trail", 0, 0 },
+    a1_izumrud2_train = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "emerald_trail", 0, 0, "emerald_trail", 0, 4 },
+    a1_izumrud3_train = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "emerald_trail", -4, 0, "emerald_trail", 4, 0,
+      "bolt_trail", 0, 0 },
+    a1_korzina_add = { 776, 508, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0 },
+    a1_tile_score = { 776, 508, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
+    a1_korzina_0 = { 776, 508, 0, 0, false, -1, 0, 0, 1, 0, "basket_glow", 0, 0 },
+    a1_korzina_1 = { 776, 508, 0, 0, false, -1, 0, 0, 1, 0, "basket_glow", -6, 0, "basket_glow", 6, 0 },
+    a1_korzina_2 = { 776, 508, 0, 0, false, -1, 0, 0, 1, 0, "basket_glow", -8, 0, "basket_glow", 0, -4,
+      "basket_glow", 8, 0 },
+    a1_korzina_3 = { 776, 508, 0, 0, false, -1, 0, 0, 1, 0, "basket_glow", -10, 0, "basket_glow", -3, -6,
+      "basket_glow", 3, -6, "basket_glow", 10, 0 },
+    a1_korzina_4 = { 776, 508, 0, 0, false, -1, 0, 0, 1, 0, "basket_glow", -12, 0, "basket_glow", -6, -6,
+      "basket_glow", 0, -8, "basket_glow", 6, -6, "basket_glow", 12, 0 },
+    a1_bonus_score_add = { 700, 21, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
+    a1_bonus_time_add = { 776, 260, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_2", 0, 0, "bolt_flash", 0, 0 },
+    a1_award_lives = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
+    a1_lose_life = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
   },
 }
 
@@ -465,6 +1364,12 @@ gui = {
     button_close = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  4, 3,  6, 6, 36, 36,
                      "button_close_hover", "button_close_press",
                      "button_close_hover", "button_close_leave", false, true, false, false },
+    -- The board's menu tablet in the top bar's left corner.
+    button_menu = { 0, 0,  0, 0,  1, 1,  30, 25, 30, 30,  4, 3,  5, 4, 86, 24,
+                    "a1_menu_hover", "a1_menu_press" },
+    -- A hero medallion: frame 0 shows nothing, hovering lights a ring round it.
+    button_hero = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  4, 3,  8, 4, 80, 80,
+                    "a1_hero_button_hover", "a1_hero_button_press" },
   },
 }
 
@@ -483,6 +1388,16 @@ gui_ld = {
                   "", "", "ps_button_press" },
     a26_close = { "button_close", 764, 36, 0, "", "font_small_white", "font_small_white", "font_small_white", true,
                   "", "", "ps_button_press" },
+    -- The board: the menu tablet, and one button over each hero medallion
+    -- (the slots of a1_constants.geroy_x, geroy_y).
+    a1_stat_menu = { "button_menu", 60, 22, 0, "Menu", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                     true },
+    a1_stat_geroy_0 = { "button_hero", 60, 170, 0, "", "font_small_white", "font_small_white", "font_small_white",
+                        true },
+    a1_stat_geroy_1 = { "button_hero", 60, 300, 0, "", "font_small_white", "font_small_white", "font_small_white",
+                        true },
+    a1_stat_geroy_2 = { "button_hero", 60, 430, 0, "", "font_small_white", "font_small_white", "font_small_white",
+                        true },
 
     -- Exit confirmation, return to the menu, delete player, close request: yes / no.
     a10_yes = { "button_gold", 102, 176, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,

@@ -11,10 +11,6 @@ local LOCATIONS = 4
 local LEVELS_PER_LOCATION = 6
 local LEVELS = LOCATIONS * LEVELS_PER_LOCATION
 
-local function is_mosaic(n)
-  return n % LEVELS_PER_LOCATION == 0 and n < LEVELS
-end
-
 -- Layouts of every dialog window, keyed by window name.
 a0_main_data = {
   -- The dialogs' window layouts: each dialog's key, the windows_sd
@@ -99,51 +95,253 @@ a1_mosaic = {
 
 ----------------------------------------------------------- per level ----
 -- Keys are "level_<n>" with the level's number from 1 (levels_bonus uses
--- "LEVEL_<n>"). A level missing from an optional table takes its default.
+-- "LEVEL_<n>"). Every board level has an entry in every table below; the
+-- mosaic levels 6, 12 and 18 only need their mode, timer, music and picture.
+-- The fields themselves are in config/levels/level_<n>.lua.
 
-levels_mode = {}           -- 1 = mosaic level
-levels_timer = {}          -- seconds
+-- Bonus phases, shared by the levels of one kind. ver[kind][phase] is a
+-- chance per mille, kinds in this order: line bonuses that also break slabs,
+-- plain line bonuses, time, points, stones. Phase p lasts turns[2p - 1] up to
+-- (not including) turns[2p] turns. The destroyer lists weigh the twelve line
+-- bonuses (up, up-right, down-right, down, down-left, up-left, up-right and
+-- down-left, up and down, down-right and up-left, cross, ring, all): first
+-- the slab-breaking kind, then the plain one. No list may sum to 0.
+local LINES_TWO_WAY = { 0, 0, 0, 0, 0, 0, 2, 3, 2, 0, 0, 0 }
+local LINES_ALL = { 2, 1, 1, 2, 1, 1, 3, 3, 3, 2, 2, 1 }
+
+-- First levels: a few plain lines and time bonuses, no stones.
+local BONUS_CALM = {
+  scenarios = 2,
+  turns = { 4, 7, 5, 9 },
+  ver = { { 0, 0 }, { 20, 35 }, { 25, 35 }, { 10, 20 }, { 0, 0 } },
+  destroyer = { LINES_TWO_WAY, LINES_TWO_WAY },
+}
+-- Holes and urns: slab-breaking lines start to come.
+local BONUS_GENTLE = {
+  scenarios = 2,
+  turns = { 4, 7, 4, 8 },
+  ver = { { 10, 25 }, { 20, 30 }, { 25, 35 }, { 15, 20 }, { 0, 0 } },
+  destroyer = { LINES_TWO_WAY, LINES_TWO_WAY },
+}
+-- From the temple steps on the refill deals stones too.
+local BONUS_STONES = {
+  scenarios = 3,
+  turns = { 4, 7, 4, 8, 3, 6 },
+  ver = { { 15, 25, 35 }, { 20, 30, 20 }, { 20, 25, 30 }, { 15, 15, 20 }, { 15, 30, 45 } },
+  destroyer = { LINES_ALL, LINES_TWO_WAY },
+}
+-- The colonnade shows bonuses off: many of every kind.
+local BONUS_BONUSES = {
+  scenarios = 2,
+  turns = { 3, 6, 3, 6 },
+  ver = { { 40, 60 }, { 40, 50 }, { 30, 40 }, { 30, 40 }, { 10, 20 } },
+  destroyer = { LINES_ALL, LINES_ALL },
+}
+-- Third location: locks and more stones.
+local BONUS_LOCKS = {
+  scenarios = 3,
+  turns = { 4, 7, 3, 7, 3, 6 },
+  ver = { { 20, 30, 40 }, { 20, 30, 30 }, { 15, 20, 25 }, { 15, 20, 20 }, { 20, 35, 50 } },
+  destroyer = { LINES_ALL, LINES_ALL },
+}
+-- Last location: short phases, stones often, time rarely.
+local BONUS_HARD = {
+  scenarios = 3,
+  turns = { 3, 6, 3, 7, 2, 5 },
+  ver = { { 20, 35, 50 }, { 25, 30, 30 }, { 10, 15, 20 }, { 15, 20, 25 }, { 30, 45, 60 } },
+  destroyer = { LINES_ALL, LINES_ALL },
+}
+
+levels_mode = {  -- 0 board level, 1 mosaic level
+  level_1 = 0, level_2 = 0, level_3 = 0, level_4 = 0, level_5 = 0, level_6 = 1,
+  level_7 = 0, level_8 = 0, level_9 = 0, level_10 = 0, level_11 = 0, level_12 = 1,
+  level_13 = 0, level_14 = 0, level_15 = 0, level_16 = 0, level_17 = 0, level_18 = 1,
+  level_19 = 0, level_20 = 0, level_21 = 0, level_22 = 0, level_23 = 0, level_24 = 0,
+}
+
+levels_timer = {  -- seconds, before the difficulty percentage
+  level_1 = 300, level_2 = 300, level_3 = 300, level_4 = 270, level_5 = 270, level_6 = 150,
+  level_7 = 270, level_8 = 270, level_9 = 240, level_10 = 270, level_11 = 270, level_12 = 150,
+  level_13 = 270, level_14 = 270, level_15 = 240, level_16 = 270, level_17 = 300, level_18 = 150,
+  level_19 = 300, level_20 = 240, level_21 = 300, level_22 = 270, level_23 = 270, level_24 = 300,
+}
+
 levels_timer_dif_per = { 130, 100, 80 }  -- percent of the timer, by difficulty
-levels_back = {}           -- backdrop 0..7
-levels_startxy = {}        -- where the board appears from
-levels_music = {}          -- a SOUNDS name
-levels_lives = {}
-levels_elements = {}       -- { count, colour types... }
-levels_fieldappear = {}    -- { { count, col, row, ... } appear, { count, col, row, ... } fade }
-levels_bonus = {}
-levels_bonus_max_kol = {}  -- caps of each bonus kind
-levels_heroes = {}         -- hero ids of slots 1 and 2; -1 = none
-levels_mosaic = {}         -- { picture, set }
 
-for n = 1, LEVELS do
-  local key = "level_" .. n
-  local location = math.floor((n - 1) / LEVELS_PER_LOCATION)
-  if is_mosaic(n) then
-    levels_mode[key] = 1
-    levels_mosaic[key] = { location + 1, 0 }
-    levels_timer[key] = 150
-  else
-    levels_timer[key] = 120 + 10 * ((n - 1) % LEVELS_PER_LOCATION)
-  end
-  levels_back[key] = location % 8
-  levels_startxy[key] = { 150, 70 }
-  levels_music[key] = "music_" .. (location % 2 + 1)
-  levels_lives[key] = 0
-  local colours = math.min(4 + location, 7)
-  local elements = { colours }
-  for c = 0, colours - 1 do elements[#elements + 1] = c end
-  levels_elements[key] = elements
-  levels_fieldappear[key] = { { 2, 0, 0, 13, 9 }, { 1, 6, 4 } }
-  levels_bonus["LEVEL_" .. n] = {
-    scenarios = 2,
-    turns = { 3, 5, 4, 8 },
-    ver = { { 50, 0 }, { 30, 20 }, { 10, 10 }, { 10, 10 }, { 0, 40 } },
-    destroyer = { { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 },
-                  { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1 } },
-  }
-  levels_bonus_max_kol[key] = { 2, 2, 1, 1, 3 }
-  levels_heroes[key] = { location >= 1 and 1 or -1, location >= 2 and 2 or -1 }
-end
+levels_back = {  -- backdrop 0..7
+  level_1 = 0, level_2 = 0, level_3 = 1, level_4 = 1, level_5 = 0,
+  level_7 = 2, level_8 = 3, level_9 = 2, level_10 = 3, level_11 = 2,
+  level_13 = 4, level_14 = 5, level_15 = 4, level_16 = 5, level_17 = 4,
+  level_19 = 6, level_20 = 7, level_21 = 6, level_22 = 7, level_23 = 6, level_24 = 7,
+}
+
+levels_startxy = {  -- centre of cell (0, 0); centres the used cells on the frame
+  level_1 = { 174, 87 },
+  level_2 = { 174, 87 },
+  level_3 = { 174, 87 },
+  level_4 = { 174, 87 },
+  level_5 = { 174, 87 },
+  level_7 = { 174, 87 },
+  level_8 = { 174, 87 },
+  level_9 = { 174, 112 },
+  level_10 = { 174, 87 },
+  level_11 = { 174, 87 },
+  level_13 = { 174, 87 },
+  level_14 = { 174, 87 },
+  level_15 = { 174, 87 },
+  level_16 = { 174, 87 },
+  level_17 = { 174, 87 },
+  level_19 = { 174, 87 },
+  level_20 = { 174, 112 },
+  level_21 = { 174, 87 },
+  level_22 = { 174, 87 },
+  level_23 = { 174, 87 },
+  level_24 = { 174, 87 },
+}
+
+levels_music = {  -- a SOUNDS name
+  level_1 = "music_1", level_2 = "music_1", level_3 = "music_1", level_4 = "music_1",
+  level_5 = "music_1", level_6 = "music_1",
+  level_7 = "music_2", level_8 = "music_2", level_9 = "music_2", level_10 = "music_2",
+  level_11 = "music_2", level_12 = "music_2",
+  level_13 = "music_1", level_14 = "music_1", level_15 = "music_1", level_16 = "music_1",
+  level_17 = "music_1", level_18 = "music_1",
+  level_19 = "music_2", level_20 = "music_2", level_21 = "music_2", level_22 = "music_2",
+  level_23 = "music_2", level_24 = "music_2",
+}
+
+levels_lives = {  -- lives awarded when the level is won
+  level_1 = 0, level_2 = 0, level_3 = 0, level_4 = 0, level_5 = 1,
+  level_7 = 0, level_8 = 0, level_9 = 0, level_10 = 0, level_11 = 1,
+  level_13 = 0, level_14 = 0, level_15 = 0, level_16 = 0, level_17 = 1,
+  level_19 = 0, level_20 = 0, level_21 = 0, level_22 = 1, level_23 = 0, level_24 = 0,
+}
+
+levels_elements = {  -- { count, colour types... }
+  level_1 = { 4, 0, 1, 2, 3 },
+  level_2 = { 4, 0, 1, 2, 3 },
+  level_3 = { 4, 0, 1, 2, 3 },
+  level_4 = { 4, 0, 1, 2, 3 },
+  level_5 = { 4, 0, 1, 2, 3 },
+  level_7 = { 5, 0, 1, 2, 3, 4 },
+  level_8 = { 5, 0, 1, 2, 3, 4 },
+  level_9 = { 5, 0, 1, 2, 3, 4 },
+  level_10 = { 5, 0, 1, 2, 3, 4 },
+  level_11 = { 5, 0, 1, 2, 3, 4 },
+  level_13 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_14 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_15 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_16 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_17 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_19 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_20 = { 6, 0, 1, 2, 3, 4, 5 },
+  level_21 = { 7, 0, 1, 2, 3, 4, 5, 6 },
+  level_22 = { 7, 0, 1, 2, 3, 4, 5, 6 },
+  level_23 = { 7, 0, 1, 2, 3, 4, 5, 6 },
+  level_24 = { 7, 0, 1, 2, 3, 4, 5, 6 },
+}
+
+levels_fieldappear = {  -- { appear cells }, { fade cells }: { count, col, row, ... }
+  level_1 = { { 2, 6, 9, 7, 9 }, { 2, 4, 0, 9, 0 } },
+  level_2 = { { 2, 0, 9, 13, 9 }, { 2, 6, 0, 7, 0 } },
+  level_3 = { { 2, 1, 9, 12, 9 }, { 1, 6, 0 } },
+  level_4 = { { 2, 6, 2, 7, 2 }, { 3, 2, 0, 11, 0, 6, 9 } },
+  level_5 = { { 2, 6, 0, 7, 9 }, { 2, 1, 4, 12, 4 } },
+  level_7 = { { 2, 6, 9, 7, 9 }, { 1, 6, 0 } },
+  level_8 = { { 1, 6, 0 }, { 2, 2, 9, 11, 9 } },
+  level_9 = { { 2, 0, 0, 13, 0 }, { 2, 6, 4, 7, 4 } },
+  level_10 = { { 2, 6, 9, 7, 9 }, { 2, 1, 0, 12, 0 } },
+  level_11 = { { 2, 0, 0, 13, 0 }, { 2, 0, 9, 13, 9 } },
+  level_13 = { { 2, 6, 2, 7, 2 }, { 2, 0, 9, 13, 9 } },
+  level_14 = { { 2, 6, 5, 7, 5 }, { 2, 2, 0, 11, 9 } },
+  level_15 = { { 2, 6, 5, 7, 5 }, { 2, 4, 0, 9, 0 } },
+  level_16 = { { 1, 2, 0 }, { 1, 11, 9 } },
+  level_17 = { { 2, 6, 6, 7, 6 }, { 2, 0, 0, 13, 0 } },
+  level_19 = { { 2, 6, 4, 7, 4 }, { 2, 0, 0, 13, 9 } },
+  level_20 = { { 2, 6, 0, 7, 0 }, { 2, 2, 8, 11, 8 } },
+  level_21 = { { 2, 6, 9, 7, 9 }, { 3, 1, 0, 6, 0, 12, 0 } },
+  level_22 = { { 2, 6, 4, 7, 4 }, { 6, 6, 0, 0, 2, 13, 2, 0, 7, 13, 7, 6, 9 } },
+  level_23 = { { 1, 6, 9 }, { 2, 0, 0, 13, 0 } },
+  level_24 = { { 2, 6, 0, 7, 0 }, { 2, 0, 9, 13, 9 } },
+}
+
+levels_bonus = {  -- bonus phases, by the profiles above
+  LEVEL_1 = BONUS_CALM,
+  LEVEL_2 = BONUS_CALM,
+  LEVEL_3 = BONUS_CALM,
+  LEVEL_4 = BONUS_GENTLE,
+  LEVEL_5 = BONUS_GENTLE,
+  LEVEL_7 = BONUS_STONES,
+  LEVEL_8 = BONUS_STONES,
+  LEVEL_9 = BONUS_BONUSES,
+  LEVEL_10 = BONUS_STONES,
+  LEVEL_11 = BONUS_STONES,
+  LEVEL_13 = BONUS_LOCKS,
+  LEVEL_14 = BONUS_LOCKS,
+  LEVEL_15 = BONUS_LOCKS,
+  LEVEL_16 = BONUS_LOCKS,
+  LEVEL_17 = BONUS_LOCKS,
+  LEVEL_19 = BONUS_HARD,
+  LEVEL_20 = BONUS_HARD,
+  LEVEL_21 = BONUS_HARD,
+  LEVEL_22 = BONUS_HARD,
+  LEVEL_23 = BONUS_HARD,
+  LEVEL_24 = BONUS_HARD,
+}
+
+levels_bonus_max_kol = {  -- caps: line+slab bonuses, line bonuses, time, points, stones
+  level_1 = { 0, 2, 1, 1, 0 },
+  level_2 = { 0, 2, 1, 1, 0 },
+  level_3 = { 0, 2, 1, 1, 0 },
+  level_4 = { 1, 2, 1, 1, 0 },
+  level_5 = { 1, 2, 1, 1, 0 },
+  level_7 = { 2, 2, 1, 1, 3 },
+  level_8 = { 2, 2, 1, 1, 3 },
+  level_9 = { 3, 2, 2, 2, 2 },
+  level_10 = { 2, 2, 1, 1, 3 },
+  level_11 = { 2, 2, 1, 1, 3 },
+  level_13 = { 2, 2, 1, 1, 4 },
+  level_14 = { 2, 2, 1, 1, 4 },
+  level_15 = { 2, 2, 1, 1, 4 },
+  level_16 = { 2, 2, 1, 1, 4 },
+  level_17 = { 2, 2, 1, 1, 4 },
+  level_19 = { 3, 2, 1, 1, 5 },
+  level_20 = { 3, 2, 1, 1, 5 },
+  level_21 = { 3, 2, 1, 1, 5 },
+  level_22 = { 3, 2, 1, 1, 5 },
+  level_23 = { 3, 2, 1, 1, 5 },
+  level_24 = { 3, 2, 1, 1, 5 },
+}
+
+levels_heroes = {  -- hero ids of slots 1 and 2; -1 none
+  level_1 = { -1, -1 },
+  level_2 = { -1, -1 },
+  level_3 = { -1, -1 },
+  level_4 = { 1, -1 },
+  level_5 = { 1, -1 },
+  level_7 = { 3, -1 },
+  level_8 = { 2, -1 },
+  level_9 = { 1, -1 },
+  level_10 = { 2, -1 },
+  level_11 = { 3, -1 },
+  level_13 = { 1, 3 },
+  level_14 = { 2, 4 },
+  level_15 = { 4, 5 },
+  level_16 = { 2, 5 },
+  level_17 = { 3, 7 },
+  level_19 = { 5, 7 },
+  level_20 = { 4, 7 },
+  level_21 = { 6, 2 },
+  level_22 = { 6, 5 },
+  level_23 = { 7, 3 },
+  level_24 = { 6, 7 },
+}
+
+levels_mosaic = {  -- { picture, piece set }
+  level_6 = { 1, 0 },
+  level_12 = { 2, 0 },
+  level_18 = { 3, 0 },
+}
 
 ------------------------------------------------------------------ map ----
 -- Arrays are 1-based: entry i + 1 belongs to location or level i.

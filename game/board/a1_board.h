@@ -2,7 +2,7 @@
 // the fields the transition steps read and reset.
 #pragma once
 
-constexpr int A1_MUSIC_NAME_SIZE = 200;
+#include "game/board/a1_types.h"
 
 extern int a1_pending_trophy;          // trophy being awarded, -1 none
 extern bool a1_icarus_targeting;

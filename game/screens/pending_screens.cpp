@@ -3,12 +3,24 @@
 // screen on and off, and draws its name (full screens over a plain
 // backdrop), so the game's flow between screens can be followed. Each
 // screen's own module takes its functions over from here.
+//
+// Until the main menu and the map are built, a click on the main menu starts
+// the active player's current level (making a player when there is none)
+// through the game's own transitions: on to the map, and from there, once
+// it is lit, on to the board. A click on the map does the same.
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/main.h"
 #include "engine/media/fnt.h"
+#include "engine/media/gui_static.h"
+#include "engine/media/scrconv.h"
+#include "engine/media/snd.h"
 #include "engine/media/vid.h"
-#include "game/board/a1_board.h"
+#include "game/shell/a0_actions.h"
+#include "game/shell/a0_options.h"
+#include "game/shell/a0_players.h"
+#include "game/shell/a0_profile.h"
 #include "game/screens/a14_abort.h"
 #include "game/screens/a15_continue.h"
 #include "game/screens/a23_comics.h"
@@ -21,10 +33,6 @@
 #include "game/screens/a6_high_scores.h"
 #include "game/screens/a7_level_summary.h"
 
-int a1_pending_trophy = -1;
-bool a1_icarus_targeting = false;
-bool a1_perseus_targeting = false;
-char a1_level_music[A1_MUSIC_NAME_SIZE] = "";
 bool a3_help_offered = false;
 int a7_myth_to_unlock = 0;
 int a24_return_mode = 0;
@@ -40,6 +48,7 @@ struct Pending {
     VID_SpriteId back;
 };
 Pending g_screens[MAIN_SCREEN_IDS] = {};
+bool g_play_on_map = false;  // the main menu asked for the level
 
 int Open(int id, const char* title, bool full) {
     Pending& p = g_screens[id];
@@ -71,32 +80,65 @@ int Draw(int id) {
 
 int Go() { return 1; }
 
-}  // namespace
-
-int a1_open() {
-    Open(1, "The board", true);
-    MAIN_ResetTimer();  // the loading time stays out of the next frame time
-    return 1;
+// The way a full screen leaves, behind a dark fade with the transition id.
+void Leave(int transition) {
+    SND_Play("menu_in", -1000);
+    SND_Play("screen1", -1000);
+    SCRCONV_StartHalo(0);
+    SCRCONV_StartFadingDark(0, transition);
 }
-void a1_close() { Close(1); }
-int a1_board_input() { return Go(); }
-int a1_board_update() { return Go(); }
-int a1_board_render() { return Draw(1); }
+
+bool Clicked() { return !SCRCONV_IsPlaying() && ACT_IsUp(a0_act_click); }
+
+void Hint(const char* text) {
+    FNT_PrintText(static_cast<float>(MAIN_ScreenW) / 2, static_cast<float>(MAIN_ScreenH) / 2 + 60, "font_medium_white",
+                  FNT_ALIGN_CENTER, text);
+}
+
+}  // namespace
 
 int a2_open(int) { return Open(2, "Main menu", true); }
 void a2_close() { Close(2); }
-int a2_input() { return Go(); }
+int a2_input() {
+    if (!Clicked()) return 1;
+    if (a0_player_list.active < 0) {
+        const char* name = GUI_STATIC_GetText("a16_default_name", 0);
+        a0_add_player(name && *name ? name : "Player");
+    }
+    g_play_on_map = true;
+    Leave(6);
+    return 1;
+}
 int a2_update() { return Go(); }
-int a2_draw() { return Draw(2); }
+int a2_draw() {
+    Draw(2);
+    Hint("Click to play");
+    return 1;
+}
 
 int a3_open() {
     a3_help_offered = true;
     return Open(3, "The map", true);
 }
 void a3_close() { Close(3); }
-int a3_input() { return Go(); }
-int a3_update() { return Go(); }
-int a3_draw() { return Draw(3); }
+int a3_input() {
+    if (Clicked()) Leave(9);
+    return 1;
+}
+int a3_update() {
+    if (g_play_on_map && !SCRCONV_IsPlaying()) {
+        g_play_on_map = false;
+        Leave(9);
+    }
+    return 1;
+}
+int a3_draw() {
+    Draw(3);
+    char text[64];
+    std::snprintf(text, sizeof text, "Click to play level %i", a0_profile.level[a0_options.game_mode] + 1);
+    Hint(text);
+    return 1;
+}
 
 int a4_open() { return Open(4, "In-game menu", false); }
 void a4_close() { Close(4); }

@@ -1,0 +1,99 @@
+// The board's pictures, effects and containers (see a1_gfx.h).
+#include "game/board/a1_gfx.h"
+
+#include "engine/gui/gui_button.h"
+#include "engine/gui/win.h"
+#include "engine/media/snd.h"
+#include "game/board/a1_state.h"
+#include "game/board/a1_tuning.h"
+
+A1_CellGfx a1_cell_gfx[A1_CELLS];
+A1_ElementGfx a1_element_gfx[A1_CELLS];
+CFXSprite a1_hero_gfx[A1_HERO_SLOTS][A1_HERO_PICTURES];
+CFXSprite a1_stone_light[A1_STONE_VARIANTS];
+CFXSprite a1_board_pictures[A1_BOARD_PICTURES];
+CFX a1_arrow_fx;
+CFX a1_menu_in_fx;
+CFX a1_menu_out_fx;
+CPSHolder a1_particles;
+CPSHolder a1_trail_particles;
+CFXPool a1_fly_pool;
+CFXPool a1_hud_pool;
+
+const char* const a1_board_picture_names[A1_BOARD_PICTURES] = {"videlenniy",
+                                                               "videlenniy_2",
+                                                               "up_0",
+                                                               "left_0",
+                                                               "down_0",
+                                                               "right_0",
+                                                               "a1_timer",
+                                                               "a1_timer_warning",
+                                                               "a1_timer_cover",
+                                                               "a1_timer_point",
+                                                               "a1_timer_timeless_cover",
+                                                               "a1_shadow_up",
+                                                               "castle_emerald",
+                                                               "opuscanec_arrow"};
+
+namespace {
+
+CGuiButton g_stat_menu;
+
+CFXSprite* SlotOf(A1_Picture kind, int index) {
+    const bool cell = index >= 0 && index < A1_CELLS;
+    switch (kind) {
+        case A1_PIC_ELEMENT: return cell ? &a1_element_gfx[index].sprite : nullptr;
+        case A1_PIC_LIGHT: return cell ? &a1_element_gfx[index].light_sprite : nullptr;
+        case A1_PIC_TILE: return cell ? &a1_cell_gfx[index].tile : nullptr;
+        case A1_PIC_BOX: return cell ? &a1_cell_gfx[index].box : nullptr;
+        case A1_PIC_LOCK: return cell ? &a1_cell_gfx[index].lock : nullptr;
+        case A1_PIC_HERO:
+            return index >= 0 && index < A1_HERO_SLOTS * A1_HERO_PICTURES
+                       ? &a1_hero_gfx[index / A1_HERO_PICTURES][index % A1_HERO_PICTURES]
+                       : nullptr;
+        case A1_PIC_STONE_LIGHT: return index >= 0 && index < A1_STONE_VARIANTS ? &a1_stone_light[index] : nullptr;
+    }
+    return nullptr;
+}
+
+class EngineView : public A1_View {
+public:
+    bool Load(A1_Picture kind, int index, const char* name) override {
+        CFXSprite* s = SlotOf(kind, index);
+        if (!s || !s->Load(name)) return false;
+        if (kind == A1_PIC_LIGHT) a1_element_gfx[index].light_fx.StartByName(name, -1000, -1000, -1000, -1000);
+        if (kind == A1_PIC_STONE_LIGHT) s->SetFXName(name, false);
+        return true;
+    }
+    bool LoadBoardPictures() override { return a1_load_board_images() == 1; }
+    void PlayMusic(const char* name) override { SND_PlayMusic(name, -1000, -1000); }
+    void CreateStatMenu() override { g_stat_menu.Create("a1_stat_menu", -1000, -1000, -1000); }
+    void Close() override {
+        a1_particles.Clear();
+        a1_trail_particles.Clear();
+        a1_fly_pool.Clear();
+        a1_hud_pool.Clear();
+        a1_board_pictures[A1_BP_ARROW].Free();
+    }
+};
+
+EngineView g_engine_view;
+A1_View* g_view = nullptr;
+
+}  // namespace
+
+A1_View& a1_engine_view() { return g_engine_view; }
+A1_View& a1_view() { return g_view ? *g_view : g_engine_view; }
+void a1_view_use(A1_View* view) { g_view = view; }
+
+int a1_load_board_images() {
+    if (a1_board.level_mode == 1) return 1;
+    WIN_LoadGraphics("WINDOW_TIP");
+    for (int i = 0; i < A1_BOARD_PICTURES; ++i)
+        if (!a1_board_pictures[i].Load(a1_board_picture_names[i])) {
+            a1_fatal("a1_load_board_images", "picture \"%s\" failed to load", a1_board_picture_names[i]);
+            return 0;
+        }
+    a1_arrow_fx.StartByName("opuscanec_arrow", -1000, -1000, -1000, -1000);
+    return 1;
+}

@@ -1,0 +1,149 @@
+// The board's whole state in one record: cells, elements, the chain, the
+// neighbour tables, the hero slots, the refill generator and the level-wide
+// values. A new level starts from a fresh record (a1_board = A1_Board{}),
+// so nothing of the previous level can linger. Pictures, effects and
+// particles live on the drawing side (a1_gfx), indexed like the cells.
+#pragma once
+
+#include "game/board/a1_types.h"
+
+struct A1_Cell {
+    bool exists = false;
+    int x = 0, y = 0;  // pixel centre
+    int layers = -1;   // -1 no cell, 0 bare, 1..3 tile layers left
+    bool marked = false;
+    bool line_marked = false;
+    bool has_element = false;
+    bool flight_pending = true;
+    bool visited = false;
+    bool hint = false;
+    int box_level = -1;  // negative: no box; 0..2 with picture, 3..5 without
+    int box_hits_pending = 0;
+    int lock_hits_pending = 0;
+    int lock_level = 0;  // 0 none, 1 or 2
+    bool hit_breaks_layer[A1_HITS] = {};
+    bool removal_done = true;
+    bool power_mark = false;
+    bool wave_set = false;
+    int wave = -1;
+    bool wave_pending = true;
+};
+
+struct A1_Element {
+    int from_x = 0, from_y = 0;
+    int to_x = 0, to_y = 0;  // the resting point is the cell centre
+    int type = 0;
+    int hit_time[A1_HITS];  // ms on the lightning clock, -1 free
+    int variant = -1;       // stone picture 0..4, else -1
+    bool hit_applied[A1_HITS] = {};
+    bool fired = false;
+    bool moving = false;
+    bool visible = false;
+    bool landing = false;
+    A1_Element() {
+        for (int& t : hit_time) t = -1;
+    }
+};
+
+struct A1_ChainEntry {
+    bool used = false;
+    int col = 0, row = 0;
+};
+
+// One hero slot: which hero, what charges it and where it stands.
+struct A1_HeroSlot {
+    bool active = false;
+    bool ready = false;
+    int hero = -1;
+    int colour = 0;  // element colour that charges it
+    int needed = 0;  // elements to charge
+    int lightnings = 0;
+    int x = 0, y = 0;
+    int fill = 0;
+};
+
+// The refill generator's per-level values (bonus phases, caps, weights).
+struct A1_Refill {
+    int phase_count = 0;
+    int phase = 0;
+    int phase_length = 0;
+    int turns_in_phase = 0;
+    int chance[5] = {};
+    int cap[5] = {};
+    int weight1[12] = {};
+    int weight2[12] = {};
+};
+
+struct A1_Board {
+    A1_Cell cells[A1_CELLS];
+    A1_Element elements[A1_CELLS];
+    // One table per filter mode: six (col, row) pairs, (-1, -1) for none.
+    int neighbours[A1_NEIGHBOUR_MODES][6][2] = {};
+
+    A1_ChainEntry chain[A1_CELLS];
+    int chain_length = 0;
+    int chain_type = 0;
+    int marked_count = 0;
+
+    int level_mode = 0;     // 0 board level, 1 mosaic level
+    int current_level = 0;  // 0-based; files and keys use index + 1
+    int start_x = 0, start_y = 0;
+    int allowed_count = 0;
+    int allowed[A1_MAX_ALLOWED] = {};
+    bool start_empty[A1_CELLS] = {};
+    int goal_total = 0;
+    bool goal_reached = false;
+    bool level_won = false;
+    int turn_state = A1_TURN_IDLE;
+    bool board_paused = false;
+
+    // Level parameters.
+    int time_limit_ms = 0;
+    int backdrop = 0;
+    char music[A1_MUSIC_NAME_SIZE] = "";
+    int lives_award = 0;
+    int award_wallpaper = -1, award_avatar = -1, award_trophy = -1;
+    int show_tiles_base_ms = 0;
+    int show_tiles_clock = 0;
+    int basket_band = -1;
+    bool basket_refresh = true;
+
+    // HUD values the level start sets.
+    int total_score = 0;
+    int lives = 0;
+    int elapsed_ms = 0;
+
+    A1_HeroSlot heroes[A1_HERO_SLOTS];
+    A1_Refill refill;
+
+    // Turn cycle companions and flags later steps read.
+    bool settle = true;
+    bool search_request = true;
+    int move_count = 0;
+    int shown_score = 0;
+    int lightning_clock = 0;
+    int hit_delay = 0;
+    int turn_total = 0;
+    int landed_tiles[10] = {};
+    bool field_wave = false;  // a field wave runs (armed by the appear wave)
+    bool won_freeze = false;
+    bool wave_done = false;
+    // In-game menu slide (the menu's own effects are on the drawing side).
+    bool menu_slide_in_started = false;
+    bool menu_close_request = false;
+    bool menu_slide_out_running = false;
+    // Level-start sequence: running, and its step (the field is not drawn at step 0).
+    bool intro_running = false;
+    int intro_step = 0;
+};
+
+extern A1_Board a1_board;
+
+// The names the other screens use for the board's level-wide values.
+extern int& a1_level_mode;
+extern int& a1_current_level;
+extern int& a1_turn_state;
+extern bool& a1_board_paused;
+
+inline A1_Cell& a1_cell(int col, int row) { return a1_board.cells[a1_index(col, row)]; }
+inline A1_Element& a1_element(int col, int row) { return a1_board.elements[a1_index(col, row)]; }

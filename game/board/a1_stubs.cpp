@@ -1,0 +1,45 @@
+// Stand-ins for the board steps still to come (see a1_stubs.h).
+#include "game/board/a1_stubs.h"
+
+#include "game/board/a1_state.h"
+
+void a1_backdrop_build() {}
+void a1_backdrop_free() {}
+void a1_hud_reset() {}
+void a1_bigtext_reset() {}
+void a1_level_finish_reset() {}
+void a1_level_intro_reset() {
+    a1_board.intro_running = false;
+    a1_board.intro_step = 0;
+}
+// The sequence shows nothing yet; the level start shows the field at once.
+void a1_level_intro_begin(int) {}
+void a1_tip_reset() {}
+void a1_trophy_reset() {}
+void a1_herotext_reset() {}
+void a1_pools_clear() {}
+void a1_show_tiles_clear() {}
+
+void a1_field_appear() { a1_board.field_wave = true; }
+// No wave plays yet: the field has appeared as soon as it is asked to.
+void a1_field_wave_step() { a1_board.field_wave = false; }
+
+void a1_backdrop_draw() {}
+void a1_hud_draw() {}
+void a1_basket_update() {}
+void a1_hero_panel_draw() {}
+void a1_show_tiles_draw() {}
+void a1_chain_arrows_draw() {}
+void a1_tile_fly_draw() {}
+void a1_element_flight_draw() {}
+void a1_shards_draw() {}
+void a1_bolts_draw() {}
+void a1_hero_shots_draw() {}
+void a1_bigtext_draw() {}
+void a1_hero_flashes_draw() {}
+void a1_herotext_draw() {}
+
+void a1m_begin() {}
+void a1m_close() {}
+void a1m_update() {}
+void a1m_draw() {}

@@ -1,0 +1,48 @@
+// The board steps that come with later parts of the board: the backdrop,
+// the HUD and hero panel, the basket, big texts and hero pop-ups, the level
+// start and finish sequences, the field waves, tips and trophies, the
+// flights, shards, bolts and chain arrows, and the mosaic kind. Each is
+// called where the level set-up and the draw order need it and does the
+// least that keeps the board playable and visible; its own module replaces
+// it here.
+#pragma once
+
+// Level set-up.
+void a1_backdrop_build();
+void a1_backdrop_free();
+void a1_hud_reset();
+void a1_bigtext_reset();
+void a1_level_finish_reset();
+void a1_level_intro_reset();
+void a1_level_intro_begin(int kind);
+void a1_tip_reset();
+void a1_trophy_reset();
+void a1_herotext_reset();
+void a1_pools_clear();
+void a1_show_tiles_clear();
+
+// The appear wave: arms the field wave, which the wave step ends.
+void a1_field_appear();
+void a1_field_wave_step();
+
+// Draw layers.
+void a1_backdrop_draw();
+void a1_hud_draw();
+void a1_basket_update();
+void a1_hero_panel_draw();
+void a1_show_tiles_draw();
+void a1_chain_arrows_draw();
+void a1_tile_fly_draw();
+void a1_element_flight_draw();
+void a1_shards_draw();
+void a1_bolts_draw();
+void a1_hero_shots_draw();
+void a1_bigtext_draw();
+void a1_hero_flashes_draw();
+void a1_herotext_draw();
+
+// Mosaic levels.
+void a1m_begin();
+void a1m_close();
+void a1m_update();
+void a1m_draw();

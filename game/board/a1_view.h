@@ -1,0 +1,33 @@
+// What the board's rules ask of the drawing side: pictures loaded into the
+// cell, element and hero slots, music, the stat-menu button and the effect
+// containers. The engine's side is a1_gfx; tests put a recording fake in
+// its place (a1_view_use), which may refuse a picture.
+#pragma once
+
+enum A1_Picture {
+    A1_PIC_ELEMENT,      // index: cell
+    A1_PIC_LIGHT,        // the descender's light; index: cell
+    A1_PIC_TILE,         // index: cell
+    A1_PIC_BOX,          // index: cell
+    A1_PIC_LOCK,         // index: cell
+    A1_PIC_HERO,         // index: slot * A1_HERO_PICTURES + picture
+    A1_PIC_STONE_LIGHT,  // index: variant
+};
+constexpr int A1_HERO_PICTURES = 7;
+
+class A1_View {
+public:
+    virtual ~A1_View() = default;
+    // False when the picture failed to load.
+    virtual bool Load(A1_Picture kind, int index, const char* name) = 0;
+    // The board's fixed pictures; on a failure the fatal stop is made there.
+    virtual bool LoadBoardPictures() = 0;
+    virtual void PlayMusic(const char* name) = 0;
+    virtual void CreateStatMenu() = 0;
+    // The board is left: particles and pools emptied, the arrow picture freed.
+    virtual void Close() = 0;
+};
+
+A1_View& a1_view();
+// nullptr = the engine's side.
+void a1_view_use(A1_View* view);

@@ -1,0 +1,259 @@
+// The real program reaches the board: a new player clicks from the start
+// screen through the main menu (and on by the map) to level 1; and every sample
+// board level, preset in the player's profile, opens and shows its field
+// as its level file lays it out, checked at named cells (a hole, slabs,
+// a stone, boxes, a lock, a descender) against the pictures themselves.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include "engine/core/kvle_lua.h"
+#include "tests/e2e/game_runner.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+const char* const kClickToTheBoard =
+    "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
+    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
+    "move 2 2\nwait 160\n";     // the pointer off the field
+const char* const kCloseTwice = "close\nwait 3\nclose\n";
+
+// Reads values out of the game folder's Lua files.
+class Data {
+public:
+    explicit Data(const std::string& file) {
+        state_.Open();
+        state_.DoFile(file.c_str());
+    }
+    int Int(const char* table, const char* key, int i) {
+        return state_.GetGlobal(table).IndexByName(key).IndexByInt(i).ToInt();
+    }
+    std::vector<int> Sprite(const char* name) {
+        const KVLE_LuaValue row = state_.GetGlobal("sprites").IndexByName("SPRITES").IndexByName(name);
+        return {row.IndexByInt(2).ToInt(), row.IndexByInt(3).ToInt(), row.IndexByInt(4).ToInt(),
+                row.IndexByInt(5).ToInt()};
+    }
+
+private:
+    KVLE_LuaState state_;
+};
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+Rgba At(const e2e::Picture& p, int x, int y) {
+    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return {};
+    const std::size_t i = (static_cast<std::size_t>(y) * p.w + x) * 4;
+    return {p.px[i], p.px[i + 1], p.px[i + 2], p.px[i + 3]};
+}
+bool Near(const Rgba& a, const Rgba& b, int tolerance) {
+    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
+}
+
+// The board's pictures as the atlas holds them, each centred on its cell.
+class Pictures {
+public:
+    Pictures() : data_(std::string(OLTRAVIA_GAME_DIR) + "/q_engine_data.lua") {
+        atlas_ = e2e::LoadPicture(std::string(OLTRAVIA_GAME_DIR) + "/pictures/board_cells.png");
+    }
+    // The picture's pixel at (dx, dy) from its centre.
+    Rgba Pixel(const char* name, int dx, int dy) {
+        const std::vector<int> r = data_.Sprite(name);
+        return At(atlas_, r[0] + r[2] / 2 + dx, r[1] + r[3] / 2 + dy);
+    }
+    // The opaque point of a picture nearest its centre.
+    void OpaquePoint(const char* name, int& dx, int& dy) {
+        for (int d = 0; d < 30; ++d)
+            for (dy = -d; dy <= d; ++dy)
+                for (dx = -d; dx <= d; ++dx)
+                    if (Pixel(name, dx, dy).a == 255) return;
+        dx = dy = 0;
+    }
+    // A point that the tile pictures cover and no colour element does.
+    void TileOnlyPoint(int& dx, int& dy) {
+        for (dy = 0; dy < 20; ++dy)
+            for (dx = -30; dx < 0; ++dx) {
+                bool ok = Pixel("sota", dx, dy).a == 255;
+                for (int t = 0; t < 3; ++t)
+                    ok = ok && Pixel(("tile_" + std::to_string(t) + "_0").c_str(), dx, dy).a == 255;
+                for (int c = 0; c < 7 && ok; ++c)
+                    ok = Pixel(("elementi_0_" + std::to_string(c)).c_str(), dx, dy).a == 0;
+                if (ok) return;
+            }
+        ADD_FAILURE() << "no point shows a tile without an element";
+    }
+
+private:
+    Data data_;
+    e2e::Picture atlas_;
+};
+
+const char* TileName(int map) {
+    static const char* const names[] = {"", "sota", "tile_0_0", "tile_1_0", "tile_2_0"};
+    return map >= 1 && map <= 4 ? names[map] : "";
+}
+
+// The profile of a player at the given level (0-based).
+std::string ProfileAt(int level) {
+    const std::string l = std::to_string(level);
+    return "is_wallpaper = { true,false,false,false,false };\n"
+           "is_myth = { false,false,false,false,false,false,false,false,false };\n"
+           "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
+           "false,false,false,false,false };\n"
+           "is_show_tips = 1;\nis_show_help = 1;\ncastle_upgrade = 0;\n"
+           "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
+           "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
+           "is_tip = { true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,"
+           "true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true };\n"
+           "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = " +
+           l + ";\nlevel_0 = " + l + ";\nscore_0 = 0;\nlives_0 = 5;\n";
+}
+
+TEST(Board, ANewPlayerClicksFromTheStartScreenToLevelOne) {
+    TempDir home;
+    e2e::Game game(home);
+    const std::string shot = home / "board.png";
+    ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+    EXPECT_NE(ReadFile(game.UserDir() + "/profile_list.lua").find("\"Player\""), std::string::npos)
+        << "the main menu made a player";
+    EXPECT_NE(ReadFile(game.UserDir() + "/profile_0.lua").find("is_play_0 = 1;"), std::string::npos)
+        << "a game is in progress";
+
+    const e2e::Picture frame = e2e::LoadPicture(shot);
+    ASSERT_EQ(frame.w, 800);
+    Pictures pictures;
+    Data level(std::string(OLTRAVIA_GAME_DIR) + "/config/levels/level_1.lua");
+    Data data(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua");
+    const int sx = data.Int("levels_startxy", "level_1", 1), sy = data.Int("levels_startxy", "level_1", 2);
+    int dx = 0, dy = 0;
+    pictures.TileOnlyPoint(dx, dy);
+    int tiles = 0;
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 14; ++col) {
+            const int map = level.Int("MAP", ("yy_" + std::to_string(row)).c_str(), col + 1);
+            const int x = sx + 44 * col, y = sy + 50 * row + (col % 2 ? 26 : 0);
+            if (map == 0) {
+                EXPECT_TRUE(Near(At(frame, x, y), Rgba{}, 16)) << "hole (" << col << ", " << row << ")";
+            } else {
+                ++tiles;
+                EXPECT_TRUE(Near(At(frame, x + dx, y + dy), pictures.Pixel(TileName(map), dx, dy), 12))
+                    << "cell (" << col << ", " << row << ") shows MAP " << map;
+            }
+        }
+    EXPECT_GT(tiles, 20);
+}
+
+TEST(Board, AMissingLevelFileStopsTheGameSayingWhyAndSavingNothing) {
+    namespace fs = std::filesystem;
+    TempDir home, folder;
+    // The game folder without level 1's file.
+    for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR))
+        if (e.path().filename() != "config")
+            fs::create_symlink(e.path(), fs::path(folder.path()) / e.path().filename());
+    testsupport::MakeDirs(folder / "config/levels");
+    for (const auto& e : fs::directory_iterator(std::string(OLTRAVIA_GAME_DIR) + "/config/levels"))
+        if (e.path().filename() != "level_1.lua")
+            fs::create_symlink(e.path(), fs::path(folder / "config/levels") / e.path().filename());
+    e2e::Game game(home, folder.path());
+    EXPECT_NE(game.Run(std::string(kClickToTheBoard) + "wait 200\n"), -1) << "the game ends by itself";
+    const std::string log = game.Log();
+    EXPECT_NE(log.find("A1.a1_level_load: error dofile: config/levels/level_1.lua"), std::string::npos) << log;
+    EXPECT_FALSE(testsupport::Exists(game.UserDir() + "/options.lua")) << "the stop saved nothing";
+}
+
+class BoardLevels : public ::testing::TestWithParam<int> {};
+
+TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
+    const int n = GetParam();
+    TempDir home;
+    e2e::Game game(home);
+    testsupport::MakeDirs(game.UserDir());
+    WriteFile(game.UserDir() + "/profile_list.lua",
+              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
+              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
+    WriteFile(game.UserDir() + "/profile_0.lua", ProfileAt(n - 1));
+    const std::string shot = home / ("level_" + std::to_string(n) + ".png");
+    ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+    EXPECT_EQ(log.find("A1.a1_level_load"), std::string::npos) << "no warning about the level file\n" << log;
+
+    const e2e::Picture frame = e2e::LoadPicture(shot);
+    ASSERT_EQ(frame.w, 800);
+    Pictures pictures;
+    const std::string key = "level_" + std::to_string(n);
+    Data level(std::string(OLTRAVIA_GAME_DIR) + "/config/levels/" + key + ".lua");
+    Data data(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua");
+    const int sx = data.Int("levels_startxy", key.c_str(), 1), sy = data.Int("levels_startxy", key.c_str(), 2);
+    int tile_dx = 0, tile_dy = 0;
+    pictures.TileOnlyPoint(tile_dx, tile_dy);
+
+    // The first cell of each kind, row by row, is probed.
+    bool hole = false, slab = false, stone = false, box = false, bare_box = false, lock = false, urn = false;
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 14; ++col) {
+            const int map = level.Int("MAP", ("yy_" + std::to_string(row)).c_str(), col + 1);
+            const int v = level.Int("YASCHIK", ("yaschik_" + std::to_string(row)).c_str(), col + 1);
+            const int x = sx + 44 * col, y = sy + 50 * row + (col % 2 ? 26 : 0);
+            const std::string cell = "cell (" + std::to_string(col) + ", " + std::to_string(row) + ")";
+            int dx = 0, dy = 0;
+            if (map == 0 && !hole) {
+                hole = true;
+                EXPECT_TRUE(Near(At(frame, x, y), Rgba{}, 16)) << cell << " is a hole";
+            } else if (map >= 2 && v == -1 && !slab) {
+                slab = true;
+                EXPECT_TRUE(
+                    Near(At(frame, x + tile_dx, y + tile_dy), pictures.Pixel(TileName(map), tile_dx, tile_dy), 12))
+                    << cell << " shows " << TileName(map);
+            } else if (map >= 1 && v == 6 && !stone) {
+                stone = true;
+                bool any = false;
+                for (int k = 0; k < 5; ++k) {
+                    const std::string name = "kamen_" + std::to_string(k);
+                    pictures.OpaquePoint(name.c_str(), dx, dy);
+                    any = any || Near(At(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy), 12);
+                }
+                EXPECT_TRUE(any) << cell << " holds a stone";
+            } else if (map >= 1 && v >= 0 && v <= 2 && !box) {
+                box = true;
+                const std::string name = "yaschik_" + std::to_string(v);
+                pictures.OpaquePoint(name.c_str(), dx, dy);
+                EXPECT_TRUE(Near(At(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy), 12))
+                    << cell << " holds " << name;
+            } else if (map >= 1 && v >= 3 && v <= 5 && !bare_box) {
+                bare_box = true;
+                EXPECT_TRUE(Near(At(frame, x, y), pictures.Pixel(TileName(map), 0, 0), 12))
+                    << cell << ": a box without picture shows its cell and no element";
+            } else if (map >= 1 && (v == 11 || v == 12) && !lock) {
+                lock = true;
+                const std::string name = "zamok_" + std::to_string(v - 11);
+                pictures.OpaquePoint(name.c_str(), dx, dy);
+                EXPECT_TRUE(Near(At(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy), 12))
+                    << cell << " holds " << name;
+            } else if (map >= 1 && v == 7 && !urn) {
+                urn = true;
+                pictures.OpaquePoint("opuskanec", dx, dy);
+                EXPECT_TRUE(Near(At(frame, x + dx, y + dy), pictures.Pixel("opuskanec", dx, dy), 12))
+                    << cell << " holds a descender";
+            }
+        }
+    EXPECT_TRUE(slab || n > 1) << "level 1 is all about slabs";
+}
+
+INSTANTIATE_TEST_SUITE_P(SampleCampaign, BoardLevels,
+                         ::testing::Values(1, 2, 3, 4, 5, 7, 8, 9, 10, 11, 13, 14, 15, 16, 17, 19, 20, 21, 22, 23, 24),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                             return "Level" + std::to_string(info.param);
+                         });
+
+}  // namespace

@@ -1,0 +1,153 @@
+// For board tests: a fresh board without a window, a recording view in
+// place of the engine's pictures (it can refuse one), scripted random
+// numbers, and a field built from rows of short codes, so a test reads like
+// the board it tests:
+//   BuildField({". r r r .",
+//               "_ b2 s d x"});
+// One token a column from column 0; missing columns are holes. The first
+// character is what the cell holds, an optional digit its tile layers (1-3):
+//   .  hole             _  empty cell        -  starts empty
+//   r g b y p o c  colour elements 0..6    e  emerald (10)
+//   s  stone          d  descender          x  box with picture (level 0)
+//   X  box without picture (level 3)        k  lock (level 1), no element
+//   t  time bonus     $  points bonus       u  line bonus "up" (type 20)
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <deque>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/core/main.h"
+#include "game/board/a1_cells.h"
+#include "game/board/a1_random.h"
+#include "game/board/a1_state.h"
+#include "game/board/a1_tuning.h"
+#include "game/board/a1_view.h"
+#include "tests/engine/engine_folder.h"
+
+namespace boardtest {
+
+struct Loaded {
+    A1_Picture kind;
+    int index;
+    std::string name;
+};
+
+class RecordingView : public A1_View {
+public:
+    std::vector<Loaded> loads;
+    std::vector<std::string> music;
+    std::string refuse;  // a picture of this name fails to load
+    int board_pictures = 0;
+    int closes = 0;
+
+    bool Load(A1_Picture kind, int index, const char* name) override {
+        loads.push_back({kind, index, name});
+        return refuse != name;
+    }
+    bool LoadBoardPictures() override {
+        ++board_pictures;
+        return true;
+    }
+    void PlayMusic(const char* name) override { music.emplace_back(name); }
+    void CreateStatMenu() override {}
+    void Close() override { ++closes; }
+
+    // The last picture loaded into a slot, "" for none.
+    std::string Last(A1_Picture kind, int index) const {
+        for (auto it = loads.rbegin(); it != loads.rend(); ++it)
+            if (it->kind == kind && it->index == index) return it->name;
+        return "";
+    }
+};
+
+// Scripted random numbers: each call takes the next value (then 0s) and
+// maps it into [a, b) as the engine does.
+inline std::deque<int>& RandomScript() {
+    static std::deque<int> script;
+    return script;
+}
+inline int ScriptedRandom(int a, int b) {
+    int v = 0;
+    if (!RandomScript().empty()) {
+        v = RandomScript().front();
+        RandomScript().pop_front();
+    }
+    return a < b ? a + v % (b - a) : a;
+}
+
+// The YASCHIK and MAP codes of one token.
+struct Codes {
+    int map = 1;
+    int yaschik = -1;
+};
+inline Codes CodesOf(const std::string& token) {
+    Codes c;
+    if (token.empty() || token[0] == '.') return {0, -1};
+    switch (token[0]) {
+        case '_': c.yaschik = 8; break;  // names nothing, and no fill runs in a fixture
+        case '-': c.yaschik = 330; break;
+        case 'r': c.yaschik = 100; break;
+        case 'g': c.yaschik = 101; break;
+        case 'b': c.yaschik = 102; break;
+        case 'y': c.yaschik = 103; break;
+        case 'p': c.yaschik = 104; break;
+        case 'o': c.yaschik = 105; break;
+        case 'c': c.yaschik = 106; break;
+        case 'e': c.yaschik = 200; break;
+        case 's': c.yaschik = 6; break;
+        case 'd': c.yaschik = 7; break;
+        case 'x': c.yaschik = 0; break;
+        case 'X': c.yaschik = 3; break;
+        case 'k': c.yaschik = 11; break;
+        case 't': c.yaschik = 300; break;
+        case '$': c.yaschik = 301; break;
+        case 'u': c.yaschik = 310; break;
+        default: ADD_FAILURE() << "unknown fixture token " << token;
+    }
+    if (token.size() > 1) c.map = 1 + (token[1] - '0');
+    return c;
+}
+
+class BoardTest : public testsupport::EngineFolderTest {
+protected:
+    RecordingView view;
+
+    void SetUp() override {
+        UseFreshParams("userdata");
+        MAIN_QuitFlag = false;
+        MAIN_ExitCode = 1;
+        a1_board = A1_Board{};
+        a1_view_use(&view);
+        RandomScript().clear();
+        a1_random_use(ScriptedRandom);
+    }
+    void TearDown() override {
+        a1_view_use(nullptr);
+        a1_random_use(nullptr);
+        a1_tuning_use(nullptr);
+        MAIN_QuitFlag = false;
+        MAIN_ExitCode = 1;
+        EngineFolderTest::TearDown();
+    }
+
+    // Builds every cell through the level build's own cell step.
+    void BuildField(const std::vector<std::string>& rows) {
+        for (int row = 0; row < A1_ROWS; ++row) {
+            std::vector<std::string> tokens;
+            if (row < static_cast<int>(rows.size())) {
+                std::istringstream in(rows[row]);
+                for (std::string t; in >> t;) tokens.push_back(t);
+            }
+            for (int col = 0; col < A1_COLS; ++col) {
+                const Codes c = col < static_cast<int>(tokens.size()) ? CodesOf(tokens[col]) : Codes{0, -1};
+                a1_cell_build(col, row, c.map, c.yaschik, 1);
+            }
+        }
+    }
+};
+
+}  // namespace boardtest
