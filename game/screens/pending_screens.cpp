@@ -13,8 +13,8 @@
 
 #include "engine/core/main.h"
 #include "engine/media/fnt.h"
-#include "engine/media/gui_static.h"
-#include "engine/media/scrconv.h"
+#include "engine/gui/gui_static.h"
+#include "engine/gui/scrconv.h"
 #include "engine/media/snd.h"
 #include "engine/media/vid.h"
 #include "game/shell/a0_actions.h"

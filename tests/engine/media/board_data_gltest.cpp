@@ -12,13 +12,13 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/cur.h"
+#include "engine/input/cur.h"
 #include "engine/core/ini.h"
-#include "engine/gui/fx.h"
+#include "engine/media/fx.h"
 #include "engine/gui/gui_button.h"
 #include "engine/gui/win.h"
 #include "engine/media/fnt.h"
-#include "engine/media/gui_static.h"
+#include "engine/gui/gui_static.h"
 #include "engine/media/vid.h"
 #include "engine/media/vid_ps.h"
 #include "tests/engine/gui/widget_test.h"

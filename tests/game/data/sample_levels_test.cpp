@@ -224,13 +224,14 @@ void CheckTables(lua_State* L, int n, const Level& lv) {
     EXPECT_TRUE(lua_type(L, -1) == LUA_TSTRING && lua_objlen(L, -1) > 0) << "levels_music";
     lua_pop(L, 1);
 
-    // Every used cell's hexagon (58 x 50) lies inside the board's part of the frame.
+    // Every used cell's hexagon (58 x 50) lies between the hero panel, the top and
+    // bottom bars and the timer tube.
     ASSERT_TRUE(IntList(L, "levels_startxy", {k}, &list) && list.size() == 2) << "levels_startxy";
     for (int r = 0; r < kRows; ++r)
         for (int c = 0; c < kCols; ++c) {
             if (!lv.Exists(c, r)) continue;
             const int x = list[0] + 44 * c, y = list[1] + 50 * r + (c % 2 ? 26 : 0);
-            EXPECT_TRUE(x - 29 >= 130 && x + 29 <= 790 && y - 25 >= 60 && y + 25 <= 590)
+            EXPECT_TRUE(x - 29 >= 121 && x + 29 <= 751 && y - 25 >= 45 && y + 25 <= 571)
                 << "cell " << c << ", " << r << " is drawn off the board's area";
         }
 
