@@ -79,15 +79,16 @@ TEST_F(Players, WithOnlyEightNamesTheFirstEightEntriesAreRead) {
         "active_num = 9;\n"
         "is_live = { 1,1,1,1,1,1,1,1,1,1 };\n"
         "name = { \"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\" };\n"
-        "slot = { 10,11,12,13,14,15,16,17,18,19 };\n");
+        "slot = { 9,8,7,6,5,4,3,2,1,0 };\n");
     ReadList();
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h"}));
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(a0_player_list.slot[i], 10 + i);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(a0_player_list.slot[i], 9 - i);
     for (int i = 8; i < 10; ++i) {
         EXPECT_FALSE(a0_player_list.is_live[i]);
         EXPECT_STREQ(a0_player_list.name[i], "");
         EXPECT_EQ(a0_player_list.slot[i], i);
     }
+    EXPECT_EQ(Saved("profile_list.lua.broken"), Saved("profile_list.lua")) << "the list is kept aside";
     EXPECT_EQ(a0_player_list.active, 0) << "the entry read as active has no player";
 }
 
