@@ -100,6 +100,7 @@ TEST_F(EngineRun, DrawReturningZeroEndsTheLoopInsideTheScene) {
     EXPECT_EQ(calls.draw, 3);
     EXPECT_EQ(calls.shutdown, 1);
     EXPECT_EQ(calls.shutdown_code, 0);  // a failed frame saves nothing
+    EXPECT_EQ(MAIN_ProcessStatus(), 1);  // and is no success
     EXPECT_TRUE(calls.scene_open_at_shutdown);
     EXPECT_EQ(MAIN_Hge, nullptr);
     EXPECT_EQ(ScreenLua(),
@@ -113,11 +114,16 @@ TEST_F(EngineRun, QuitFlagEndsTheLoopAfterTheStepThatSetIt) {
     EXPECT_EQ(calls.update, 2);
     EXPECT_EQ(calls.draw, 1);
     EXPECT_EQ(calls.shutdown_code, 1);
+    EXPECT_EQ(MAIN_ProcessStatus(), 0);
 }
 
 TEST_F(EngineRun, FailedOpenRunsNoFrameAndSavesNothing) {
     calls.open_result = 0;
+    testsupport::MakeDirs(game / "userdata");
+    WriteFile(game / "userdata/options.lua.tmp", "half a save of an interrupted run");
     Run();
+    EXPECT_FALSE(testsupport::Exists(game / "userdata/options.lua.tmp"));
+    EXPECT_EQ(MAIN_ProcessStatus(), 1);
     EXPECT_EQ(calls.open, 1);
     EXPECT_EQ(calls.input, 0);
     EXPECT_EQ(calls.shutdown, 1);
