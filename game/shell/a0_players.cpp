@@ -75,7 +75,7 @@ void UniqueSlots() {
     bool clash[A0_PLAYERS] = {};
     for (int i = 0; i < A0_PLAYERS; ++i) {
         if (!l.is_live[i]) continue;
-        if (taken[l.slot[i]])
+        if (!IsEntry(l.slot[i]) || taken[l.slot[i]])
             clash[i] = true;
         else
             taken[l.slot[i]] = true;
@@ -84,8 +84,9 @@ void UniqueSlots() {
         if (!clash[i]) continue;
         int file = 0;
         while (taken[file]) ++file;  // at most ten live players, so one is free
-        LOG_Message(LOG_WARNING, "A0", "a0_load_player_list", "%s: players %i and others share profile file %i; "
-                    "player %i gets file %i", kListFile, i + 1, l.slot[i], i + 1, file);
+        LOG_Message(LOG_WARNING, "A0", "a0_load_player_list",
+                    "%s: player %i has the profile file %i of an earlier player and gets file %i", kListFile, i + 1,
+                    l.slot[i], file);
         taken[file] = true;
         l.slot[i] = file;
     }

@@ -92,6 +92,35 @@ TEST_F(Players, WithOnlyEightNamesTheFirstEightEntriesAreRead) {
     EXPECT_EQ(a0_player_list.active, 0) << "the entry read as active has no player";
 }
 
+TEST_F(Players, EveryPlayerGetsAProfileFileOfItsOwn) {
+    Put("profile_list.lua",
+        "active_num = 2147483647;\n"
+        "is_live = { 1,1,1,1,0,0,0,0,0,0 };\n"
+        "name = { \"a\",\"b\",\"c\",\"d\",\"\",\"\",\"\",\"\",\"\",\"\" };\n"
+        "slot = { 2147483647,-1,3,3,0/0,5,6,7,8,9 };\n");
+    ReadList();
+    EXPECT_EQ(a0_player_list.active, -1);
+    const int expected[] = {0, 1, 3, 2};  // out of range: the entry's own; shared: the smallest free
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(a0_player_list.slot[i], expected[i]) << i;
+    EXPECT_EQ(a0_player_list.slot[4], 4);
+    EXPECT_FALSE(testsupport::Exists(User("profile_list.lua.broken"))) << "values out of range are no broken file";
+}
+
+TEST_F(Players, AListThatCannotBeReadIsNotWrittenOverUntilThePlayersChange) {
+    const std::string garbage("\x00\xff{{\x1b", 5);
+    Put("profile_list.lua", garbage);
+    ReadList();
+    EXPECT_EQ(Names(), std::vector<std::string>{});
+    a0_save_player_list();
+    a0_save_player_list();
+    EXPECT_EQ(Saved("profile_list.lua"), garbage);
+    EXPECT_EQ(Saved("profile_list.lua.broken"), garbage);
+    a0_add_player("Anna");
+    a0_save_player_list();
+    EXPECT_NE(Saved("profile_list.lua").find("\"Anna\""), std::string::npos);
+    EXPECT_EQ(Saved("profile_list.lua.broken"), garbage);
+}
+
 TEST_F(Players, AfterReadingTheActiveIndexNamesALivePlayer) {
     struct Case {
         const char* name;
