@@ -221,6 +221,22 @@ TEST_F(EngineRun, ScreenSettingsFallBackToTheParametersAsAWhole) {
     }
 }
 
+TEST_F(EngineRun, AWindowThatCannotBeMadeIsTriedOnceInTheParametersModeAndSaysWhy) {
+    testsupport::MakeDirs(game / "userdata");
+    WriteFile(game / "userdata/screen.lua", "screen.SCREEN = { is_windowed = 0, bpp = 32, w = 1024, h = 768 }\n");
+    testsupport::ScopedEnv no_video{{"SDL_VIDEODRIVER", "no-such-driver"}};
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(calls.open, 0);
+    EXPECT_EQ(MAIN_ProcessStatus(), 1);
+    const std::string log = Log();
+    EXPECT_NE(log.find("[ ERROR :( ] Q_MAIN.Q_Open: 1024x768: can't start the video system: "), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("; trying 200x100\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("[ ERROR :( ] Q_MAIN.Q_Open: can't start the video system: "), std::string::npos) << log;
+    EXPECT_EQ(MAIN_ScreenW, 200);
+    EXPECT_EQ(MAIN_ScreenH, 100);
+}
+
 TEST_F(EngineRun, FocusAndCloseReachTheGame) {
     const std::string script = game / "drive.txt";
     WriteFile(script, "wait 2\nfocus lost\nwait 1\nfocus gained\nclose\nwait 2\nclose\n");
