@@ -230,12 +230,17 @@ TEST(SaveFiles, HostileFilesNeitherRunNorHangNorLosePlayers) {
             EXPECT_FALSE(testsupport::Exists(game.UserDir() + "/" + c.file + ".broken"));
         }
         // Every other file, and the players' names, are there as they were.
-        for (const auto& [name, text] : made)
-            if (name != c.file && name != "screen.lua") EXPECT_EQ(game.Saved(name), text) << name;
+        for (const auto& [name, text] : made) {
+            if (name != c.file && name != "screen.lua") {
+                EXPECT_EQ(game.Saved(name), text) << name;
+            }
+        }
         const std::string after = game.Saved(c.file);
-        if (c.after == kUnchanged) EXPECT_EQ(after, hostile);
-        if (c.after == kDefaults) EXPECT_EQ(after, kDefaultOptions);
-        if (c.after == kRewritten) EXPECT_NE(after, hostile);
+        switch (c.after) {
+            case kUnchanged: EXPECT_EQ(after, hostile); break;
+            case kDefaults: EXPECT_EQ(after, kDefaultOptions); break;
+            case kRewritten: EXPECT_NE(after, hostile); break;
+        }
         // A list that could not be read stays as it was until the players change.
         if (c.after == kUnchanged) continue;
         const std::string list = game.Saved("profile_list.lua");
