@@ -22,7 +22,7 @@ bool a0_take_int(const KVLE_LuaValue& v, int lo, int hi, const char* file, const
         *out = static_cast<int>(whole);
         return true;
     }
-    LOG_Message(LOG_WARNING, "A0", "a0_take_int", "%s: %s = %g is out of range %i..%i, not taken", file, key, n, lo,
+    LOG_Message(LOG_WARNING, "A0", "a0_take_int", "%s: %s = %.15g is out of range %i..%i, not taken", file, key, n, lo,
                 hi);
     return false;
 }
