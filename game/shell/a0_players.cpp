@@ -23,7 +23,7 @@ namespace {
 
 const char* const kListFile = "profile_list.lua";
 
-// The list as read from a file that could not be read wholly; none when it read well.
+// Whether the list file stopped its reader, and the list as it was then.
 bool g_list_unreadable = false;
 A0_PlayerList g_list_as_read;
 bool g_told_unchanged = false;
