@@ -10,6 +10,7 @@
 #include <string>
 
 #include "engine/core/log.h"
+#include "engine/core/lua_user.h"
 #include "engine/core/main_param.h"
 #include "platform/os/os.h"
 
@@ -140,11 +141,115 @@ void NextKey(char* buffer, std::size_t size, const char* file, const char* table
     CopyBounded(buffer, size, step.key.data(), step.key.size());
 }
 
-bool RunFile(lua_State* L, const std::string& path) {
+bool RunFile(lua_State* L, const std::string& path, std::string* why) {
     const int top = lua_gettop(L);
     const bool ok = luaL_loadfile(L, os::NativePath(path).c_str()) == 0 && lua_pcall(L, 0, 0, 0) == 0;
+    if (!ok) {
+        const char* msg = lua_tostring(L, -1);
+        *why = msg ? msg : "unknown error";
+    }
     lua_settop(L, top);
     return ok;
+}
+
+// The values of a SCREEN table (on the top of `from`) that the engine reads,
+// copied as plain values into a new table on the top of `to`.
+void CopyScreenTable(lua_State* from, lua_State* to) {
+    lua_newtable(to);
+    for (const char* key : {"is_windowed", "bpp", "w", "h"}) {
+        lua_pushstring(from, key);
+        lua_rawget(from, -2);
+        switch (lua_type(from, -1)) {
+            case LUA_TNUMBER: lua_pushnumber(to, lua_tonumber(from, -1)); break;
+            case LUA_TBOOLEAN: lua_pushboolean(to, lua_toboolean(from, -1)); break;
+            case LUA_TSTRING: {
+                std::size_t len = 0;
+                const char* v = lua_tolstring(from, -1, &len);
+                lua_pushlstring(to, v, len);
+                break;
+            }
+            default: lua_pop(from, 1); continue;
+        }
+        lua_pop(from, 1);
+        lua_pushstring(to, key);
+        lua_insert(to, -2);
+        lua_rawset(to, -3);
+    }
+}
+
+// The user's screen.lua is a user file: it runs in a state of its own, on a
+// copy of the screen table, and only its SCREEN table's plain values are
+// taken over into the settings state as screen.SCREEN. A file that cannot
+// be run is kept aside (it is written over at shutdown) and changes nothing.
+void ReadUserScreen(lua_State* settings) {
+    lua_pushstring(settings, "screen");
+    lua_rawget(settings, LUA_GLOBALSINDEX);
+    const bool has_screen = lua_istable(settings, -1);
+    lua_pop(settings, 1);
+    if (!has_screen) return;  // nowhere for the file's values to go, as before
+
+    const std::string path = std::string(MAIN_Params.user_dir) + "/screen.lua";
+    if (!os::FileExists(path)) return;
+    const int top = lua_gettop(settings);
+    lua_State* user = LUA_NewUserState();
+    if (!user) return;
+    // The file sees the engine data's screen table as its own copy.
+    lua_newtable(user);
+    lua_pushstring(settings, "screen");
+    lua_rawget(settings, LUA_GLOBALSINDEX);
+    lua_pushstring(settings, "SCREEN");
+    lua_rawget(settings, -2);
+    if (lua_istable(settings, -1)) {
+        lua_pushstring(user, "SCREEN");
+        CopyScreenTable(settings, user);
+        lua_rawset(user, -3);
+    }
+    lua_pop(settings, 2);
+    lua_setfield(user, LUA_GLOBALSINDEX, "screen");
+    lua_pushstring(user, "screen");
+    lua_rawget(user, LUA_GLOBALSINDEX);
+    lua_pushstring(user, "SCREEN");
+    lua_rawget(user, -2);
+    // The copy the file starts from, if any, held so that it stays itself.
+    const void* given = lua_topointer(user, -1);
+    lua_setfield(user, LUA_REGISTRYINDEX, "oltravia.screen_given");
+    lua_settop(user, 0);
+
+    std::string why;
+    if (!LUA_RunUserFile(user, path, &why)) {
+        LUA_KeepBrokenFile("LUA_INI", "INI_Init", path, why);
+    } else {
+        lua_pushstring(user, "screen");
+        lua_rawget(user, LUA_GLOBALSINDEX);
+        if (lua_istable(user, -1)) {
+            lua_pushstring(user, "SCREEN");
+            lua_rawget(user, -2);
+            if (lua_istable(user, -1)) {
+                lua_pushstring(settings, "screen");
+                lua_rawget(settings, LUA_GLOBALSINDEX);
+                lua_pushstring(settings, "SCREEN");
+                lua_rawget(settings, -2);
+                if (lua_topointer(user, -1) == given && lua_istable(settings, -1)) {
+                    // The file changed the table it was given: so do its four values.
+                    CopyScreenTable(user, settings);
+                    for (const char* key : {"is_windowed", "bpp", "w", "h"}) {
+                        lua_pushstring(settings, key);
+                        lua_pushstring(settings, key);
+                        lua_rawget(settings, -3);
+                        lua_rawset(settings, -4);
+                    }
+                } else {
+                    // A table of its own replaces the engine data's.
+                    lua_pop(settings, 1);
+                    lua_pushstring(settings, "SCREEN");
+                    CopyScreenTable(user, settings);
+                    lua_rawset(settings, -3);
+                }
+                lua_settop(settings, top);
+            }
+        }
+    }
+    LUA_CloseUserState(user);
 }
 
 }  // namespace
@@ -169,13 +274,14 @@ void INI_Init() {
         return;
     }
     luaL_openlibs(INI_LuaState);
-    if (!RunFile(INI_LuaState, "q_engine_data.lua")) {
+    std::string why;
+    if (!RunFile(INI_LuaState, "q_engine_data.lua", &why)) {
         g_failed = true;
-        LOG_Message(LOG_ERROR, "LUA_INI", "INI_Init", "can't dofile %s", "q_engine_data.lua");
+        LOG_Message(LOG_ERROR, "LUA_INI", "INI_Init", "can't dofile %s (%s)", "q_engine_data.lua", why.c_str());
         return;
     }
-    // The user's screen settings are optional; a broken file is ignored.
-    RunFile(INI_LuaState, std::string(MAIN_Params.user_dir) + "/screen.lua");
+    // The user's screen settings are optional.
+    ReadUserScreen(INI_LuaState);
 }
 
 void INI_Close() {

@@ -1,6 +1,8 @@
 // The save buffer: save files are written into it line by line and then
 // stored in the user-data folder. A store writes a temporary file beside the
-// old one and renames it over only when every byte reached the disk.
+// old one, syncs it and renames it over only when every byte reached the
+// disk, then syncs the folder: a power cut leaves the old file or the new,
+// never an empty one.
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -39,12 +41,13 @@ int INI_WriteFile(const char* path, const void* data, int length) {
     if (!f) return -1;
     const std::size_t written = length ? std::fwrite(data, 1, static_cast<std::size_t>(length), f) : 0;
     bool ok = written == static_cast<std::size_t>(length);
-    ok = (std::fflush(f) == 0) && ok;
+    ok = os::SyncFile(f) && ok;
     ok = (std::fclose(f) == 0) && ok;
     if (!ok || !os::RenameFile(temp, target)) {
         os::RemoveFile(temp);
         return -1;
     }
+    os::SyncFolderOf(target);
     return static_cast<int>(written);
 }
 

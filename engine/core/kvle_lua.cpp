@@ -8,29 +8,42 @@
 #include <cstring>
 
 #include "engine/core/ini.h"
+#include "engine/core/lua_user.h"
 #include "platform/os/os.h"
 
 namespace {
 constexpr int kInitialSlots = 20;
 }
 
-KVLE_LuaState::KVLE_LuaState() { Open(); }
+KVLE_LuaState::KVLE_LuaState(KVLE_FileKind kind) : kind_(kind) { Open(); }
 
-KVLE_LuaState::~KVLE_LuaState() {
-    if (lua_) lua_close(lua_);
+KVLE_LuaState::~KVLE_LuaState() { Close(); }
+
+void KVLE_LuaState::Close() {
+    if (!lua_) return;
+    if (kind_ == KVLE_USER_FILE)
+        LUA_CloseUserState(lua_);
+    else
+        lua_close(lua_);
+    lua_ = nullptr;
 }
 
 void KVLE_LuaState::Open() {
-    if (lua_) lua_close(lua_);
-    lua_ = luaL_newstate();
+    Close();
+    lua_ = kind_ == KVLE_USER_FILE ? LUA_NewUserState() : luaL_newstate();
     if (!lua_) throw KVLE_LuaCreationError();
     counters_.assign(kInitialSlots, 0);
-    luaL_openlibs(lua_);
+    if (kind_ == KVLE_DATA_FILE) luaL_openlibs(lua_);
 }
 
 int KVLE_LuaState::StackHeight() const { return lua_gettop(lua_); }
 
 void KVLE_LuaState::DoFile(const char* path) {
+    if (kind_ == KVLE_USER_FILE) {
+        std::string why;
+        if (!LUA_RunUserFile(lua_, os::NativePath(path), &why)) throw KVLE_LuaDoFileError(path, std::move(why));
+        return;
+    }
     const int top = lua_gettop(lua_);
     if (luaL_loadfile(lua_, os::NativePath(path).c_str()) != 0 || lua_pcall(lua_, 0, 0, 0) != 0) {
         const char* why = lua_tostring(lua_, -1);
@@ -114,6 +127,11 @@ std::int32_t KVLE_LuaValue::ToInt() const {
 float KVLE_LuaValue::ToFloat() const {
     if (!lua_isnumber(L(), index_)) throw KVLE_LuaConvertError("float", TypeName());
     return static_cast<float>(lua_tonumber(L(), index_));
+}
+
+double KVLE_LuaValue::ToNumber(const char* wanted) const {
+    if (!lua_isnumber(L(), index_)) throw KVLE_LuaConvertError(wanted, TypeName());
+    return lua_tonumber(L(), index_);
 }
 
 bool KVLE_LuaValue::ToBool() const {

@@ -63,6 +63,9 @@ public:
     KVLE_LuaValue IndexByInt(int n) const;
     std::int32_t ToInt() const;
     float ToFloat() const;
+    // The number as Lua holds it (a numeric text counts), for range checks
+    // before any conversion; else KVLE_LuaConvertError naming the type wanted.
+    double ToNumber(const char* wanted = "float") const;
     bool ToBool() const;
     // Copies the text (or a number as text) into the buffer, cut to fit.
     void ToString(char* buffer, std::size_t size) const;
@@ -85,9 +88,13 @@ private:
     int index_;
 };
 
+// What a state runs: the game's own data files with every standard library,
+// or one of the user's files, read as data only (see lua_user.h).
+enum KVLE_FileKind { KVLE_DATA_FILE, KVLE_USER_FILE };
+
 class KVLE_LuaState {
 public:
-    KVLE_LuaState();
+    explicit KVLE_LuaState(KVLE_FileKind kind = KVLE_DATA_FILE);
     ~KVLE_LuaState();
     KVLE_LuaState(const KVLE_LuaState&) = delete;
     KVLE_LuaState& operator=(const KVLE_LuaState&) = delete;
@@ -106,6 +113,9 @@ private:
     // Makes room for one more value on the stack.
     void Reserve();
 
+    void Close();
+
+    KVLE_FileKind kind_;
     lua_State* lua_ = nullptr;
     std::vector<std::int32_t> counters_;  // hold count of each stack slot, grown with the stack
 };

@@ -118,6 +118,20 @@ bool LoadFont(const char* name, FNT_Font* f) {
                     f->num_symbols, FNT_MAX_SYMBOLS);
         return false;
     }
+    // Widths and heights far past any glyph would overflow the sums of a line.
+    auto metric_ok = [name](const char* what, int i, int v) {
+        if (v >= -FNT_MAX_METRIC && v <= FNT_MAX_METRIC) return true;
+        if (i < 0)
+            LOG_Message(LOG_ERROR, kModule, "FNT_Load", "font \"%s\": %s %i is not in %i..%i", name, what, v,
+                        -FNT_MAX_METRIC, FNT_MAX_METRIC);
+        else
+            LOG_Message(LOG_ERROR, kModule, "FNT_Load", "font \"%s\": %s[%i] %i is not in %i..%i", name, what,
+                        i + 1, v, -FNT_MAX_METRIC, FNT_MAX_METRIC);
+        return false;
+    };
+    if (!metric_ok("fw", -1, f->fw) || !metric_ok("fh", -1, f->fh) || !metric_ok("dh", -1, f->dh)) return false;
+    for (int i = 0; i < f->num_symbols; ++i)
+        if (!metric_ok("w", i, f->w[i]) || !metric_ok("k", i, f->k[i])) return false;
     if (row.bad_values > 0)
         LOG_Message(LOG_ERROR, kModule, "FNT_Load",
                     "font \"%s\": %i char_map values are not glyphs 0..255 (first: [%lld] = %lld), left unmapped",

@@ -20,6 +20,7 @@ constexpr int FNT_TEXT_SIZE = 2000;     // bytes of a formatted text, terminator
 constexpr int FNT_UNITS_SIZE = 2000;    // UTF-16 units of a converted text, terminator included
 constexpr int FNT_MAX_LINE_SUMS = 100;  // lines FNT_GetWidth tells apart
 constexpr int FNT_UNMAPPED_GLYPH = 255;
+constexpr int FNT_MAX_METRIC = 4096;    // pixels: fw, fh, dh and every w and k lie within +-this
 
 struct FNT_Font {
     int fw;

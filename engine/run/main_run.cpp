@@ -28,6 +28,8 @@ char g_log_file[MAIN_PARAM_TEXT_SIZE + 64];
 // screen.lua is written back only once the screen values were really read;
 // a start-up that failed earlier would otherwise overwrite it with zeros.
 bool g_screen_values_read = false;
+// How the last run ended, for the process's exit status.
+bool g_run_failed = false;
 
 bool FailAfterStart() {
     MAIN_ExitCode = 0;  // nothing is saved after a failed start-up
@@ -39,13 +41,53 @@ void ReadScreenSettings() {
     MAIN_ScreenH = INI_GetInt("screen", "SCREEN", "h", INI_NO_INDEX, INI_NO_INDEX);
     MAIN_Windowed = INI_GetBool("screen", "SCREEN", "is_windowed", INI_NO_INDEX, INI_NO_INDEX);
     MAIN_ScreenBpp = INI_GetInt("screen", "SCREEN", "bpp", INI_NO_INDEX, INI_NO_INDEX);
-    if (INI_Failed() || MAIN_ScreenW < 1 || MAIN_ScreenH < 1 || MAIN_ScreenBpp < 1) {
+    bool use_params = INI_Failed() || MAIN_ScreenW < 1 || MAIN_ScreenH < 1 || MAIN_ScreenBpp < 1;
+    // A size smaller than the game's own frame puts its interface off the
+    // screen, and one larger than the platform can make never opens: both
+    // count as no size at all.
+    if (!use_params && (MAIN_ScreenW < MAIN_Params.screen_w || MAIN_ScreenH < MAIN_Params.screen_h ||
+                        MAIN_ScreenW > HGE_MAX_SCREEN_SIDE || MAIN_ScreenH > HGE_MAX_SCREEN_SIDE)) {
+        LOG_Message(LOG_WARNING, "Q_MAIN", "Q_Open", "screen size %ix%i can't be used; %ix%i is used instead",
+                    static_cast<int>(MAIN_ScreenW), static_cast<int>(MAIN_ScreenH),
+                    static_cast<int>(MAIN_Params.screen_w), static_cast<int>(MAIN_Params.screen_h));
+        use_params = true;
+    }
+    if (use_params) {
         MAIN_ScreenW = MAIN_Params.screen_w;
         MAIN_ScreenH = MAIN_Params.screen_h;
         MAIN_Windowed = MAIN_Params.windowed;
         MAIN_ScreenBpp = MAIN_Params.screen_bpp;
     }
     g_screen_values_read = true;
+}
+
+void ApplyScreenStates() {
+    MAIN_Hge->System_SetState(HGE_STATE_SCREEN_WIDTH, static_cast<int>(MAIN_ScreenW));
+    MAIN_Hge->System_SetState(HGE_STATE_SCREEN_HEIGHT, static_cast<int>(MAIN_ScreenH));
+    MAIN_Hge->System_SetState(HGE_STATE_SCREEN_BPP, static_cast<int>(MAIN_ScreenBpp));
+    MAIN_Hge->System_SetState(HGE_STATE_WINDOWED, MAIN_Windowed);
+}
+
+// Opens the window in the mode read; when that cannot be made, says why in
+// the log and tries once more in the parameters' own mode.
+bool InitiateSystem() {
+    if (MAIN_Hge->System_Initiate()) return true;
+    const bool params_mode = MAIN_ScreenW == MAIN_Params.screen_w && MAIN_ScreenH == MAIN_Params.screen_h &&
+                             MAIN_ScreenBpp == MAIN_Params.screen_bpp && MAIN_Windowed == MAIN_Params.windowed;
+    if (!params_mode) {
+        LOG_Message(LOG_ERROR, "Q_MAIN", "Q_Open", "%ix%i: %s; trying %ix%i", static_cast<int>(MAIN_ScreenW),
+                    static_cast<int>(MAIN_ScreenH), MAIN_Hge->System_GetErrorMessage(),
+                    static_cast<int>(MAIN_Params.screen_w), static_cast<int>(MAIN_Params.screen_h));
+        MAIN_ScreenW = MAIN_Params.screen_w;
+        MAIN_ScreenH = MAIN_Params.screen_h;
+        MAIN_ScreenBpp = MAIN_Params.screen_bpp;
+        MAIN_Windowed = MAIN_Params.windowed;
+        ApplyScreenStates();
+        if (MAIN_Hge->System_Initiate()) return true;
+    }
+    LOG_Message(LOG_ERROR, "Q_MAIN", "Q_Open", "%s", MAIN_Hge->System_GetErrorMessage());
+    os::MessageBox(MAIN_Hge->System_GetErrorMessage(), "Error");
+    return false;
 }
 
 void WriteScreenSettings() {
@@ -67,17 +109,24 @@ void WriteScreenSettings() {
 }  // namespace
 
 int MAIN_Run(void* instance, void*, char*, int) {
+    g_run_failed = false;
     if (!g_instance_lock.Acquire(MAIN_Params.app_name)) return 0;  // another copy runs: end quietly
     MAIN_Hge = hgeCreate(HGE_INTERFACE_VERSION);
     if (!MAIN_Hge) {
         os::MessageBox("Can't create hge", "");
         g_instance_lock.Release();
+        g_run_failed = true;
         return 0;
     }
-    if (Q_Open(instance)) MAIN_Hge->System_Start();
+    const bool opened = Q_Open(instance);
+    if (opened) MAIN_Hge->System_Start();
+    // A run that saves nothing at its end was stopped by a failure.
+    g_run_failed = !opened || MAIN_ExitCode != 1;
     MAIN_Close();
     return 0;
 }
+
+int MAIN_ProcessStatus() { return g_run_failed ? 1 : 0; }
 
 bool Q_Open(void* instance) {
     MAIN_EngineAlive = true;
@@ -97,6 +146,7 @@ bool Q_Open(void* instance) {
     const std::string current_dir = os::CurrentDir();
     const std::string user_dir = MAIN_ChooseUserDir(MAIN_Params.release, current_dir, MAIN_Params.app_name);
     MAIN_CopyText(MAIN_Params.user_dir, sizeof MAIN_Params.user_dir, user_dir.c_str());
+    os::RemoveLeftoverTemps(user_dir);  // saves an interrupted run left half-written
 
     const std::string log_path = MAIN_Params.release ? user_dir + "/" + g_log_file : std::string(g_log_file);
     MAIN_Hge->System_SetState(HGE_STATE_LOG_FILE, log_path.c_str());
@@ -124,20 +174,14 @@ bool Q_Open(void* instance) {
     MAIN_Hge->System_SetState(HGE_STATE_FRAME_FUNC, MAIN_Frame);
     MAIN_Hge->System_SetState(HGE_STATE_TITLE, MAIN_Params.title);
     MAIN_Hge->System_SetState(HGE_STATE_ICON, icon);
-    MAIN_Hge->System_SetState(HGE_STATE_SCREEN_WIDTH, static_cast<int>(MAIN_ScreenW));
-    MAIN_Hge->System_SetState(HGE_STATE_SCREEN_HEIGHT, static_cast<int>(MAIN_ScreenH));
-    MAIN_Hge->System_SetState(HGE_STATE_SCREEN_BPP, static_cast<int>(MAIN_ScreenBpp));
-    MAIN_Hge->System_SetState(HGE_STATE_WINDOWED, MAIN_Windowed);
+    ApplyScreenStates();
     MAIN_Hge->System_SetState(HGE_STATE_FOCUS_LOST_FUNC, MAIN_FocusLost);
     MAIN_Hge->System_SetState(HGE_STATE_FOCUS_GAIN_FUNC, MAIN_FocusGain);
     MAIN_Hge->System_SetState(HGE_STATE_EXIT_FUNC, MAIN_ExitHook);
     MAIN_Hge->System_SetState(HGE_STATE_USE_SOUND, false);
     MAIN_Hge->System_SetState(HGE_STATE_FPS, MAIN_Params.fps == 0 ? -1 : static_cast<int>(MAIN_Params.fps));
 
-    if (!MAIN_Hge->System_Initiate()) {
-        os::MessageBox(MAIN_Hge->System_GetErrorMessage(), "Error");
-        return false;
-    }
+    if (!InitiateSystem()) return false;
 
     MAIN_Hwnd = MAIN_Hge->System_GetState(HGE_STATE_HWND);
     MAIN_Instance = instance;

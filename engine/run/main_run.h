@@ -4,6 +4,10 @@
 #pragma once
 
 int MAIN_Run(void* instance, void* prev_instance, char* command_line, int show_command);
+// The process's exit status after MAIN_Run: 0 after a normal end, 1 after a
+// start-up that failed or a run stopped by a failure (one whose exit code
+// said to save nothing).
+int MAIN_ProcessStatus();
 bool Q_Open(void* instance);
 bool MAIN_Frame();
 bool MAIN_Close();

@@ -1,5 +1,6 @@
-// Options (see a0_options.h). The file is Lua text, one statement a line;
-// reading stops at the first missing or mistyped key and keeps what it read.
+// Options (see a0_options.h). The file is Lua text, one statement a line,
+// read as a user file; reading stops at the first missing or mistyped key and
+// keeps what it read, and a value out of its range is skipped.
 #include "game/shell/a0_options.h"
 
 #include <cstdio>
@@ -9,6 +10,7 @@
 #include "engine/core/kvle_lua.h"
 #include "engine/core/main_param.h"
 #include "engine/input/input.h"
+#include "game/shell/a0_user_file.h"
 
 const float a0_mouse_steps[A0_MOUSE_STEPS] = {0.6f, 0.8f, 1.1f, 1.4f, 1.7f, 2.0f, 2.3f, 2.6f, 2.9f, 3.2f};
 
@@ -24,21 +26,23 @@ void a0_set_option_defaults() {
 }
 
 void a0_load_options() {
+    const char* const name = "options.lua";
+    const std::string path = a0_user_path(name);
     try {
-        KVLE_LuaState file;
-        file.DoFile((std::string(MAIN_Params.user_dir) + "/options.lua").c_str());
+        KVLE_LuaState file(KVLE_USER_FILE);
+        file.DoFile(path.c_str());
 
-        const int step = file.GetGlobal("mouse_sen").ToInt();
-        if (step >= 1 && step <= A0_MOUSE_STEPS) a0_options.mouse_sensitivity = a0_mouse_steps[step - 1];
-        const int sound = file.GetGlobal("sound_volume").ToInt();
-        if (sound >= 0 && sound <= 100) a0_options.sound_volume = sound;
-        const int music = file.GetGlobal("music_volume").ToInt();
-        if (music >= 0 && music <= 100) a0_options.music_volume = music;
-        if (file.GetGlobal("game_mode").ToInt() == 0) a0_options.game_mode = 0;
+        int step = 0;
+        if (a0_take_int(file.GetGlobal("mouse_sen"), 1, A0_MOUSE_STEPS, name, "mouse_sen", &step))
+            a0_options.mouse_sensitivity = a0_mouse_steps[step - 1];
+        a0_take_int(file.GetGlobal("sound_volume"), 0, 100, name, "sound_volume", &a0_options.sound_volume);
+        a0_take_int(file.GetGlobal("music_volume"), 0, 100, name, "music_volume", &a0_options.music_volume);
+        a0_take_int(file.GetGlobal("game_mode"), 0, 0, name, "game_mode", &a0_options.game_mode);
         a0_options.is_cursor_system = file.GetGlobal("is_cursor_system").ToBool();
         INPUT_ShowSystemCursor(a0_options.is_cursor_system);
-    } catch (const KVLE_LuaError&) {
-        // A missing or broken file leaves the rest at its defaults.
+    } catch (const KVLE_LuaError& e) {
+        // The rest keeps its defaults; the file itself is kept aside before the quit writes them.
+        a0_keep_unreadable("a0_load_options", path, e);
     }
 }
 

@@ -1,7 +1,9 @@
 // The player list (see a0_players.h). The file is Lua text, one statement a
-// line; names are written as escaped Lua strings, so any name reads back as
-// it was. Reading stops at the first missing or mistyped key and keeps the
-// entries read before it.
+// line, read as a user file; names are written as escaped Lua strings, so any
+// name reads back as it was. Reading stops at the first missing or mistyped
+// key and keeps the entries read before it. A list that could not be read is
+// kept aside and is not written over until the players change: a quit must
+// not turn it into an empty list.
 #include "game/shell/a0_players.h"
 
 #include <cstdio>
@@ -10,12 +12,29 @@
 
 #include "engine/core/ini.h"
 #include "engine/core/kvle_lua.h"
+#include "engine/core/log.h"
 #include "engine/core/main_param.h"
 #include "game/shell/a0_save_text.h"
+#include "game/shell/a0_user_file.h"
 
 A0_PlayerList a0_player_list;
 
 namespace {
+
+const char* const kListFile = "profile_list.lua";
+
+// Whether the list file stopped its reader, and the list as it was then.
+bool g_list_unreadable = false;
+A0_PlayerList g_list_as_read;
+bool g_told_unchanged = false;
+
+bool SameList(const A0_PlayerList& a, const A0_PlayerList& b) {
+    if (a.active != b.active) return false;
+    for (int i = 0; i < A0_PLAYERS; ++i)
+        if (a.is_live[i] != b.is_live[i] || a.slot[i] != b.slot[i] || std::strcmp(a.name[i], b.name[i]) != 0)
+            return false;
+    return true;
+}
 
 bool IsEntry(int i) { return i >= 0 && i < A0_PLAYERS; }
 
@@ -48,31 +67,71 @@ void RepairList() {
     l = fixed;
 }
 
+// Two live players never share a profile file: a later one with the file
+// number of an earlier one gets the smallest number no live player uses.
+void UniqueSlots() {
+    A0_PlayerList& l = a0_player_list;
+    bool taken[A0_PLAYERS] = {};
+    bool clash[A0_PLAYERS] = {};
+    for (int i = 0; i < A0_PLAYERS; ++i) {
+        if (!l.is_live[i]) continue;
+        if (!IsEntry(l.slot[i]) || taken[l.slot[i]])
+            clash[i] = true;
+        else
+            taken[l.slot[i]] = true;
+    }
+    for (int i = 0; i < A0_PLAYERS; ++i) {
+        if (!clash[i]) continue;
+        int file = 0;
+        while (taken[file]) ++file;  // at most ten live players, so one is free
+        LOG_Message(LOG_WARNING, "A0", "a0_load_player_list",
+                    "%s: player %i has the profile file %i of an earlier player and gets file %i", kListFile, i + 1,
+                    l.slot[i], file);
+        taken[file] = true;
+        l.slot[i] = file;
+    }
+}
+
 }  // namespace
 
 void a0_load_player_list() {
     A0_PlayerList& l = a0_player_list;
+    const std::string path = a0_user_path(kListFile);
+    g_list_unreadable = false;
+    g_told_unchanged = false;
     try {
-        KVLE_LuaState file;
-        file.DoFile((std::string(MAIN_Params.user_dir) + "/profile_list.lua").c_str());
-        const int active = file.GetGlobal("active_num").ToInt();
-        if (IsEntry(active)) l.active = active;
+        KVLE_LuaState file(KVLE_USER_FILE);
+        file.DoFile(path.c_str());
+        a0_take_int(file.GetGlobal("active_num"), -1, A0_PLAYERS - 1, kListFile, "active_num", &l.active);
         const KVLE_LuaValue names = file.GetGlobal("name");
         const KVLE_LuaValue live = file.GetGlobal("is_live");
         const KVLE_LuaValue slots = file.GetGlobal("slot");
         for (int i = 0; i < A0_PLAYERS; ++i) {
             a0_copy_text(l.name[i], names.IndexByInt(i + 1).ToStdString());
             l.is_live[i] = live.IndexByInt(i + 1).ToBool();
-            l.slot[i] = slots.IndexByInt(i + 1).ToInt();
+            a0_take_int(slots.IndexByInt(i + 1), 0, A0_PLAYERS - 1, kListFile, "slot", &l.slot[i]);
         }
-    } catch (const KVLE_LuaError&) {
+    } catch (const KVLE_LuaError& e) {
         // The entries read so far stay; the others keep their start values.
+        g_list_unreadable = a0_keep_unreadable("a0_load_player_list", path, e);
     }
     RepairList();
+    UniqueSlots();
+    g_list_as_read = l;
 }
 
 void a0_save_player_list() {
     const A0_PlayerList& l = a0_player_list;
+    if (g_list_unreadable) {
+        if (SameList(l, g_list_as_read)) {
+            if (!g_told_unchanged)
+                LOG_Message(LOG_INFO, "A0", "a0_save_player_list", "%s could not be read and no player changed: "
+                            "it stays as it is", kListFile);
+            g_told_unchanged = true;
+            return;
+        }
+        g_list_unreadable = false;  // the players changed: from now on the list is the game's own again
+    }
     char line[64];
     std::snprintf(line, sizeof line, "active_num = %i;", l.active);
     INI_SetStr(line);

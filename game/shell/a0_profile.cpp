@@ -1,12 +1,15 @@
 // The player profile (see a0_profile.h). The file is Lua text, one statement
-// a line, tables on one line; reading stops at the first missing or mistyped
-// key, and a broken file removes its player from the list.
+// a line, tables on one line, read as a user file; reading stops at the
+// first missing or mistyped key and a value out of its range is skipped. A
+// player whose file cannot be read keeps the name and starts afresh; the
+// file is kept aside as "<name>.broken".
 #include "game/shell/a0_profile.h"
 
 #include <algorithm>
-#include <type_traits>
 #include <cstdio>
 #include <string>
+#include <type_traits>
+#include <utility>
 
 #include "engine/core/ini.h"
 #include "engine/core/kvle_lua.h"
@@ -14,10 +17,20 @@
 #include "engine/core/main_param.h"
 #include "engine/gui/gui_static.h"
 #include "game/shell/a0_players.h"
+#include "game/shell/a0_user_file.h"
 
 A0_Profile a0_profile;
 
 namespace {
+
+// Bounds of the values a profile file may hold. A part is built at one of
+// the fourteen upgrade steps' levels; the counters leave room for every
+// addition a game makes to them.
+constexpr int kMaxCastleLevel = 13;
+constexpr int kMaxCastleUpgrade = 14;
+constexpr int kMaxCounter = 1000000000;
+
+std::string FileName(int slot) { return "profile_" + std::to_string(slot) + ".lua"; }
 
 bool IsMode(int mode) { return mode >= 0 && mode < A0_GAME_MODES; }
 int InitialLives() { return GUI_STATIC_GetLong("a0_profile_initial_lives", 0); }
@@ -59,31 +72,35 @@ void ReadBools(KVLE_LuaState& file, const char* key, bool* out, int count) {
 }
 
 // Reads the file of one profile slot into the profile; throws KVLE_LuaError.
-void ReadProfile(int slot) {
-    KVLE_LuaState file;
-    file.DoFile((std::string(MAIN_Params.user_dir) + "/profile_" + std::to_string(slot) + ".lua").c_str());
+void ReadProfile(const std::string& name) {
+    KVLE_LuaState file(KVLE_USER_FILE);
+    file.DoFile(a0_user_path(name).c_str());
     A0_Profile& p = a0_profile;
+    const char* const f = name.c_str();
 
     ReadBools(file, "is_wallpaper", p.is_wallpaper, a0_max_wallpapers());
     ReadBools(file, "is_myth", p.is_myth, A0_MYTHS);
     ReadBools(file, "is_trophy", p.is_trophy, A0_TROPHIES);
     p.is_show_tips = file.GetGlobal("is_show_tips").ToBool();
     p.is_show_help = file.GetGlobal("is_show_help").ToBool();
-    p.castle_upgrade = file.GetGlobal("castle_upgrade").ToInt();
+    a0_take_int(file.GetGlobal("castle_upgrade"), 0, kMaxCastleUpgrade, f, "castle_upgrade", &p.castle_upgrade);
     {
         const KVLE_LuaValue castle = file.GetGlobal("castle");
-        for (int i = 0; i < A0_CASTLE_PARTS; ++i) p.castle[i] = castle.IndexByInt(i + 1).ToInt();
+        for (int i = 0; i < A0_CASTLE_PARTS; ++i)
+            a0_take_int(castle.IndexByInt(i + 1), -1, kMaxCastleLevel, f, "castle", &p.castle[i]);
     }
-    p.stat_emeralds_score = file.GetGlobal("stat_emeralds_score").ToInt();
-    p.stat_elements = file.GetGlobal("stat_elements").ToInt();
-    p.stat_no_reshuffles = file.GetGlobal("stat_no_reshuffles").ToInt();
-    p.stat_no_heroes = file.GetGlobal("stat_no_heroes").ToInt();
+    for (auto [key, field] : {std::pair{"stat_emeralds_score", &p.stat_emeralds_score},
+                              {"stat_elements", &p.stat_elements},
+                              {"stat_no_reshuffles", &p.stat_no_reshuffles},
+                              {"stat_no_heroes", &p.stat_no_heroes}})
+        a0_take_int(file.GetGlobal(key), 0, kMaxCounter, f, key, field);
     ReadBools(file, "is_tip", p.is_tip, A0_TIPS);
 
     const int m = 0;
     auto take = [&](const char* key, int limit, int* field) {
-        const int v = file.GetGlobal(key).ToInt();
-        if (v >= 0 && v < limit) *field = v;
+        // Out of range leaves the field as it was; a limit of 0 takes nothing.
+        if (limit > 0) a0_take_int(file.GetGlobal(key), 0, limit - 1, f, key, field);
+        else file.GetGlobal(key).ToInt();
     };
     p.is_play[m] = file.GetGlobal("is_play_0").ToBool();
     take("avatar_num_0", GUI_STATIC_GetLong("a1_max_avatars", 0), &p.avatar_num[m]);
@@ -93,8 +110,12 @@ void ReadProfile(int slot) {
     // begins; such a profile reads back at the last level.
     const int levels = GUI_STATIC_GetLong("a1_max_levels", 0);
     auto take_level = [&](const char* key, int* field) {
-        const int v = file.GetGlobal(key).ToInt();
-        if (v >= 0 && v <= levels && levels > 0) *field = std::min(v, levels - 1);
+        int v = 0;
+        if (levels > 0) {
+            if (a0_take_int(file.GetGlobal(key), 0, levels, f, key, &v)) *field = std::min(v, levels - 1);
+        } else {
+            file.GetGlobal(key).ToInt();
+        }
     };
     take_level("max_level_0", &p.max_level[m]);
     take_level("level_0", &p.level[m]);
@@ -192,26 +213,23 @@ void a0_save_profile() {
     INI_SetStr(Line("level_%i = %i;", m, p.level[m]).c_str());
     INI_SetStr(Line("score_%i = %i;", m, p.score[m]).c_str());
     INI_SetStr(Line("lives_%i = %i;", m, p.lives[m]).c_str());
-    INI_SaveFile(("profile_" + std::to_string(a0_player_list.slot[active]) + ".lua").c_str());
+    INI_SaveFile(FileName(a0_player_list.slot[active]).c_str());
 }
 
 int a0_load_profile() {
-    int result = 1;
-    // Each broken file removes its player, so this ends after ten players at most.
-    for (int tries = 0; tries <= A0_PLAYERS; ++tries) {
-        const int active = a0_player_list.active;
-        if (active < 0 || active >= A0_PLAYERS) return result;
-        try {
-            ReadProfile(a0_player_list.slot[active]);
-            return result;
-        } catch (const KVLE_LuaError& e) {
-            LOG_Message(LOG_WARNING, "A0", "a0_load_profile", "%s", e.Message().c_str());
-            a0_delete_player(active);
-            // Memory holds part of the removed player's file: the player now
-            // active starts from a fresh profile and reads its own.
-            a0_reset_profile(0, true);
-            result = 0;
-        }
+    const int active = a0_player_list.active;
+    if (active < 0 || active >= A0_PLAYERS) return 1;
+    const std::string name = FileName(a0_player_list.slot[active]);
+    try {
+        ReadProfile(name);
+        return 1;
+    } catch (const KVLE_LuaError& e) {
+        // The player stays, with a fresh profile in place of what was read
+        // of the file; the file is kept aside before the next save replaces it.
+        if (!a0_keep_unreadable("a0_load_profile", a0_user_path(name), e))
+            LOG_Message(LOG_WARNING, "A0", "a0_load_profile", "%s: %s; the player starts afresh", name.c_str(),
+                        a0_lua_reason(e).c_str());
+        a0_reset_profile(0, true);
+        return 0;
     }
-    return result;
 }

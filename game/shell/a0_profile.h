@@ -53,5 +53,6 @@ void a0_start_at_level(int mode, int n);
 void a0_set_level(int mode, int n);
 
 void a0_save_profile();
-// 1 = read, or no player; 0 = a profile file was broken and its player removed.
+// 1 = read, or no player; 0 = the file could not be read: the player keeps
+// the name with a fresh profile, and the file is kept as "<name>.broken".
 int a0_load_profile();

@@ -9,6 +9,9 @@
 #include <string>
 
 constexpr int HGE_INTERFACE_VERSION = 0x160;
+// The longest side of a frame the system makes: the window's frame is kept
+// in three targets of its size, and 8192 covers the largest displays.
+constexpr int HGE_MAX_SCREEN_SIDE = 8192;
 
 enum HgeFuncState {
     HGE_STATE_FRAME_FUNC = 1,

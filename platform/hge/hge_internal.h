@@ -15,6 +15,7 @@
 
 #include "platform/hge/drive.h"
 #include "platform/hge/hge.h"
+#include "platform/hge/log_file.h"
 
 struct SdlWindowDeleter {
     void operator()(SDL_Window* w) const { SDL_DestroyWindow(w); }
@@ -173,7 +174,7 @@ struct HGE::Impl {
     Renderer render;
     std::map<HgeTexture, Texture> textures;
     HgeTexture next_texture = 1;  // handles are never reused, so a stale one finds nothing
-    std::unique_ptr<std::FILE, FileCloser> log;
+    hge::LogFile log;
 
     // time
     float frame_seconds = 0;  // set by the engine's frame clock

@@ -70,7 +70,7 @@ void HGE::System_SetState(HgeStringState state, const char* value) {
             break;
         case HGE_STATE_LOG_FILE:
             impl_->log_path = v;
-            impl_->log.reset(v.empty() ? nullptr : os::FileOpen(v, "w"));
+            impl_->log.Open(v);
             break;
     }
 }
@@ -214,10 +214,7 @@ void HGE::System_Shutdown() {
 }
 
 void HGE::System_Log(const char* text) {
-    std::FILE* out = impl_->log ? impl_->log.get() : stderr;
-    std::fputs(text ? text : "", out);
-    std::fputc('\n', out);
-    std::fflush(out);
+    impl_->log.Write(text ? text : "");
 }
 
 bool HGE::Impl::AskExit() { return exit_func ? exit_func() : true; }

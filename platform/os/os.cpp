@@ -2,7 +2,9 @@
 #include "platform/os/os.h"
 
 #include <SDL.h>
+#include <dirent.h>
 #include <fcntl.h>
+#include <signal.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -15,6 +17,7 @@
 #include <fstream>
 #include <random>
 #include <thread>
+#include <vector>
 
 namespace os {
 
@@ -51,6 +54,94 @@ bool RenameFile(const std::string& from, const std::string& to) {
     return std::rename(NativePath(from).c_str(), NativePath(to).c_str()) == 0;
 }
 
+bool SyncFile(std::FILE* f) {
+    if (!f || std::fflush(f) != 0) return false;
+    return ::fsync(::fileno(f)) == 0;
+}
+
+void SyncFolderOf(const std::string& path) {
+    const std::string p = NativePath(path);
+    const std::size_t slash = p.find_last_of('/');
+    const std::string folder = slash == std::string::npos ? "." : (slash == 0 ? "/" : p.substr(0, slash));
+    const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return;
+    ::fsync(fd);
+    ::close(fd);
+}
+
+bool CopyFile(const std::string& from, const std::string& to) {
+    std::FILE* in = FileOpen(from, "rb");
+    if (!in) return false;
+    const std::string temp = NativePath(to) + ".tmp";
+    std::FILE* out = FileOpen(temp, "wb");
+    if (!out) {
+        std::fclose(in);
+        return false;
+    }
+    char buf[65536];
+    bool ok = true;
+    std::size_t n = 0;
+    while (ok && (n = std::fread(buf, 1, sizeof buf, in)) > 0) ok = std::fwrite(buf, 1, n, out) == n;
+    ok = ok && !std::ferror(in);
+    std::fclose(in);
+    ok = SyncFile(out) && ok;
+    ok = (std::fclose(out) == 0) && ok;
+    if (!ok || !RenameFile(temp, to)) {
+        RemoveFile(temp);
+        return false;
+    }
+    SyncFolderOf(to);
+    return true;
+}
+
+namespace {
+
+// Every entry name of a folder.
+std::vector<std::string> Entries(const std::string& folder) {
+    std::vector<std::string> out;
+    DIR* d = ::opendir(NativePath(folder).c_str());
+    if (!d) return out;
+    while (const dirent* e = ::readdir(d)) out.emplace_back(e->d_name);
+    ::closedir(d);
+    return out;
+}
+
+bool IsRegularFile(const std::string& path, off_t* size = nullptr) {
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    if (size) *size = st.st_size;
+    return true;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() > tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// A probe is ".probe-<pid>-<n>-<r>", empty, made by a process that no longer runs.
+void RemoveStaleProbes(const std::string& folder) {
+    const std::string prefix = ".probe-";
+    for (const std::string& name : Entries(folder)) {
+        if (name.compare(0, prefix.size(), prefix) != 0) continue;
+        char* end = nullptr;
+        const long pid = std::strtol(name.c_str() + prefix.size(), &end, 10);
+        if (pid <= 0 || *end != '-') continue;
+        if (::kill(static_cast<pid_t>(pid), 0) == 0 || errno != ESRCH) continue;  // its maker may still run
+        const std::string path = NativePath(folder) + "/" + name;
+        off_t size = 0;
+        if (IsRegularFile(path, &size) && size == 0) ::unlink(path.c_str());
+    }
+}
+
+}  // namespace
+
+void RemoveLeftoverTemps(const std::string& folder) {
+    for (const std::string& name : Entries(folder)) {
+        if (!EndsWith(name, ".tmp")) continue;
+        const std::string path = NativePath(folder) + "/" + name;
+        if (IsRegularFile(path)) ::unlink(path.c_str());
+    }
+}
+
 std::string CurrentDir() {
     char buf[4096];
     if (!::getcwd(buf, sizeof buf)) return std::string();
@@ -59,6 +150,7 @@ std::string CurrentDir() {
 
 bool ProbeWritable(const std::string& folder, int settle_ms) {
     static std::atomic<unsigned> counter{0};
+    RemoveStaleProbes(folder);
     std::random_device rd;
     const std::string base = NativePath(folder) + "/.probe-" + std::to_string(::getpid()) + "-";
     for (int attempt = 0; attempt < 8; ++attempt) {

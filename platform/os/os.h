@@ -24,11 +24,22 @@ bool IsDir(const std::string& path);
 bool FileExists(const std::string& path);
 bool RemoveFile(const std::string& path);
 bool RenameFile(const std::string& from, const std::string& to);
+// Flushes a written file to the disk itself (not only to the system).
+bool SyncFile(std::FILE* f);
+// Makes a rename or a new file in the folder holding `path` durable.
+void SyncFolderOf(const std::string& path);
+// Copies a file as a safe replace: a temporary file beside the target,
+// synced, then renamed over it. False (the target untouched) on any failure.
+bool CopyFile(const std::string& from, const std::string& to);
+// Removes the temporary files ("*.tmp") that an interrupted save left in a
+// folder the program owns.
+void RemoveLeftoverTemps(const std::string& folder);
 std::string CurrentDir();  // empty when it cannot be read
 
 // Creates a file under `folder` with a fresh name, opened exclusively, so
 // that no file of the user's is touched; closes it, waits `settle_ms`, and
-// deletes exactly that file. True when the folder can be written.
+// deletes exactly that file. True when the folder can be written. Probes
+// that a process which has ended left behind are removed first.
 bool ProbeWritable(const std::string& folder, int settle_ms);
 
 // The user's documents folder and application-data folder, created when

@@ -140,15 +140,40 @@ TEST(GameStart, TheMusicReachesTheOutput) {
     EXPECT_GT(peak, 100) << "the written sound is silent";
 }
 
-TEST(GameStart, KeepsTheScreenModeOfTheLastRun) {
-    TempDir home;
-    Game game(home);
-    testsupport::MakeDirs(game.UserDir());
-    const std::string mine =
-        "screen.SCREEN\t= {\n\tis_windowed = 1;\n\tbpp         = 16;\n\tw           = 640;\n\th           = 480;\n}\n";
-    WriteFile(game.UserDir() + "/screen.lua", mine);
-    ASSERT_EQ(game.Run("wait 3\nclose\n"), 0);
-    EXPECT_EQ(ReadFile(game.UserDir() + "/screen.lua"), mine);
+std::string ScreenFile(int windowed, int bpp, int w, int h) {
+    return "screen.SCREEN\t= {\n\tis_windowed = " + std::to_string(windowed) + ";\n\tbpp         = " +
+           std::to_string(bpp) + ";\n\tw           = " + std::to_string(w) + ";\n\th           = " +
+           std::to_string(h) + ";\n}\n";
+}
+
+TEST(GameStart, KeepsTheScreenModeOfTheLastRunWhenTheGameCanUseIt) {
+    // The game's own parameters: 800x600 at 16 bits, full screen.
+    const std::string params = ScreenFile(0, 16, 800, 600);
+    const struct {
+        std::string mine;
+        std::string used;
+        bool refused;
+    } cases[] = {
+        {ScreenFile(1, 16, 1024, 768), ScreenFile(1, 16, 1024, 768), false},
+        {ScreenFile(1, 32, 800, 600), ScreenFile(1, 32, 800, 600), false},
+        {ScreenFile(1, 32, 100000, 600), params, true},  // no window is that large
+        {ScreenFile(1, 32, 800, 8193), params, true},
+        {ScreenFile(1, 32, 1, 1), params, true},  // the interface off the frame
+        {ScreenFile(1, 32, 10, 10), params, true},
+        {ScreenFile(1, 32, 799, 600), params, true},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.mine);
+        TempDir home;
+        Game game(home);
+        testsupport::MakeDirs(game.UserDir());
+        WriteFile(game.UserDir() + "/screen.lua", c.mine);
+        ASSERT_EQ(game.Run("wait 3\nclose\n"), 0);
+        EXPECT_EQ(ReadFile(game.UserDir() + "/screen.lua"), c.used);
+        const std::string log = game.Log();
+        EXPECT_EQ(log.find("Q_MAIN.Q_Open: screen size ") != std::string::npos, c.refused) << log;
+        EXPECT_NE(log.find("A0_Open: done"), std::string::npos) << log;
+    }
 }
 
 TEST(GameStart, SecondCopyEndsAtOnceAndTheFirstRunsOn) {
@@ -171,24 +196,37 @@ TEST(GameStart, SecondCopyEndsAtOnceAndTheFirstRunsOn) {
     EXPECT_EQ(ReadFile(game.UserDir() + "/screen.lua"), kScreenLua);
 }
 
-TEST(GameStart, BrokenGameDataStopsTheStartAndSaysWhy) {
-    TempDir home, folder;
-    // The game folder's assets, and the two data files, one of them broken.
-    for (const char* dir : {"pictures", "sounds", "particles", "icons", "fonts"})
-        std::filesystem::create_directory_symlink(std::string(OLTRAVIA_GAME_DIR) + "/" + dir, folder / dir);
-    WriteFile(folder / "q_engine_data.lua", ReadFile(OLTRAVIA_GAME_DIR "/q_engine_data.lua"));
-    WriteFile(folder / "q_gamedata.lua", ReadFile(OLTRAVIA_GAME_DIR "/q_gamedata.lua") + "\nbroken = {\n");
-    Game game(home, folder.path());
-    EXPECT_EQ(game.Run("wait 100\nclose\n"), 0);
-    const std::string log = game.Log();
-    EXPECT_NE(log.find("[ ERROR :( ] A0.A0_Open: error dofile: q_gamedata.lua (q_gamedata.lua:"), std::string::npos)
-        << log;
-    EXPECT_EQ(log.find("A0_Open: done"), std::string::npos);
-    // Nothing of the player's is written; only the log and the screen mode are there.
-    std::vector<std::string> files;
-    for (auto& e : std::filesystem::directory_iterator(game.UserDir())) files.push_back(e.path().filename());
-    std::sort(files.begin(), files.end());
-    EXPECT_EQ(files, (std::vector<std::string>{"Oltravia.log", "screen.lua"}));
+TEST(GameStart, BrokenDataStopsTheStartSaysWhyAndFailsTheProcess) {
+    const struct {
+        const char* file;
+        const char* line;  // in the log
+    } cases[] = {
+        {"q_gamedata.lua", "[ ERROR :( ] A0.A0_Open: error dofile: q_gamedata.lua (q_gamedata.lua:"},
+        {"q_engine_data.lua", "[ ERROR :( ] LUA_INI.INI_Init: can't dofile q_engine_data.lua (q_engine_data.lua:"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.file);
+        TempDir home, folder;
+        // The game folder's assets, and the two data files, one of them broken.
+        for (const char* dir : {"pictures", "sounds", "particles", "icons", "fonts"})
+            std::filesystem::create_directory_symlink(std::string(OLTRAVIA_GAME_DIR) + "/" + dir, folder / dir);
+        for (const char* data : {"q_engine_data.lua", "q_gamedata.lua"})
+            WriteFile(folder / data, ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/" + data) +
+                                         (std::string(data) == c.file ? "\nbroken = {\n" : ""));
+        Game game(home, folder.path());
+        EXPECT_EQ(game.Run("wait 100\nclose\n"), 1) << "a failed start is no success";
+        const std::string log = game.Log();
+        EXPECT_NE(log.find(c.line), std::string::npos) << log;
+        EXPECT_EQ(log.find("A0_Open: done"), std::string::npos);
+        // Nothing of the player's is written; only the log, and the screen mode once it was read.
+        std::vector<std::string> files;
+        for (auto& e : std::filesystem::directory_iterator(game.UserDir())) files.push_back(e.path().filename());
+        std::sort(files.begin(), files.end());
+        if (std::string(c.file) == "q_gamedata.lua")
+            EXPECT_EQ(files, (std::vector<std::string>{"Oltravia.log", "screen.lua"}));
+        else
+            EXPECT_EQ(files, (std::vector<std::string>{"Oltravia.log"}));
+    }
 }
 
 TEST(GameStart, UnreadableDriveLineStopsTheProgram) {

@@ -1,11 +1,15 @@
 // The real program and the player's save files: a first start writes the
 // options and an empty player list, players and a profile made by the game's
 // own operations read back unchanged through a quit and a second start, and
-// hand-broken save files never stop the game from starting.
+// hostile save files never run, hang, stop the start or lose a player.
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
 #include <filesystem>
+#include <functional>
 #include <map>
+#include <memory>
 #include <string>
 
 #include "engine/core/ini.h"
@@ -128,32 +132,121 @@ TEST(SaveFiles, PlayersAndTheirProfileReadBackUnchangedThroughQuitAndRestart) {
     EXPECT_NE(game.Log().find("A0_Open: done"), std::string::npos);
 }
 
-TEST(SaveFiles, HandBrokenFilesNeverStopTheStart) {
-    TempDir home;
-    Game game(home);
-    MakePlayers(game);
-    const std::string anna = game.Saved("profile_0.lua");
-    const std::string third = game.Saved("profile_2.lua");
-    // A broken options file, and the active player's profile cut short.
-    game.Put("options.lua", "mouse_sen = = 9;\n");
-    game.Put("profile_0.lua", anna.substr(0, anna.size() / 2));
-    ASSERT_EQ(game.Run(kQuit), 0);
-    EXPECT_NE(game.Log().find("A0_Open: done"), std::string::npos) << game.Log();
-    EXPECT_EQ(game.Saved("options.lua"), kDefaultOptions);
-    // The broken player is gone; the next one is active with its own progress.
-    EXPECT_EQ(game.Saved("profile_list.lua"),
-              "active_num = 0;\n"
-              "is_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
-              "name = { \"\xCE\x9F\xCE\xBB\xCF\x84 %s\\nline two\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\n"
-              "slot = { 2,3,4,5,6,7,8,9,9,9 };\n");
-    EXPECT_EQ(game.Saved("profile_0.lua"), anna.substr(0, anna.size() / 2)) << "the broken file stays as it was";
-    EXPECT_EQ(game.Saved("profile_2.lua"), third);
+// Every file under `dir` but those under `except`, with its text.
+std::map<std::string, std::string> Tree(const std::string& dir, const std::string& except) {
+    std::map<std::string, std::string> out;
+    for (auto& e : std::filesystem::recursive_directory_iterator(dir)) {
+        const std::string path = e.path();
+        if (path.compare(0, except.size(), except) == 0 || !e.is_regular_file()) continue;
+        const std::string name = e.path().filename();
+        if (name.compare(0, 6, "drive-") == 0 || name == "Oltravia.lock") continue;  // the runner's, the lock's
+        out[path] = ReadFile(path);
+    }
+    return out;
+}
 
-    // A list that is not text at all.
-    game.Put("profile_list.lua", std::string("\x00\xff{{\x1b", 5));
-    ASSERT_EQ(game.Run(kQuit), 0);
-    EXPECT_NE(game.Log().find("A0_Open: done"), std::string::npos) << game.Log();
-    EXPECT_EQ(game.Saved("profile_list.lua"), kEmptyList);
+// The text of a precompiled chunk of `source`, as a full Lua saves one.
+std::string Precompiled(const std::string& source) {
+    std::unique_ptr<lua_State, void (*)(lua_State*)> L(luaL_newstate(), lua_close);
+    std::string out;
+    luaL_loadstring(L.get(), source.c_str());
+    lua_dump(
+        L.get(),
+        [](lua_State*, const void* p, std::size_t n, void* ud) {
+            static_cast<std::string*>(ud)->append(static_cast<const char*>(p), n);
+            return 0;
+        },
+        &out);
+    return out;
+}
+
+TEST(SaveFiles, HostileFilesNeitherRunNorHangNorLosePlayers) {
+    enum After { kUnchanged, kDefaults, kRewritten };  // the hostile file after the quit
+    const struct {
+        const char* name;
+        const char* file;
+        // The hostile text, from the good text and a path outside the user's folder.
+        std::function<std::string(const std::string& good, const std::string& outside)> text;
+        bool broken;
+        After after;
+    } cases[] = {
+        {"a command", "options.lua",
+         [](auto& good, auto& outside) { return "os.execute('touch " + outside + "')\n" + good; }, true, kDefaults},
+        {"a file write", "profile_list.lua",
+         [](auto& good, auto& outside) { return good + "io.open('" + outside + "', 'w'):write('x')\n"; }, true,
+         kUnchanged},
+        {"another file run", "profile_0.lua",
+         [](auto& good, auto& outside) { return "dofile('" + outside + "')\n" + good; }, true, kRewritten},
+        {"precompiled", "profile_0.lua", [](auto& good, auto&) { return Precompiled(good); }, true, kRewritten},
+        {"a loop", "profile_list.lua", [](auto& good, auto&) { return good + "while true do end\n"; }, true,
+         kUnchanged},
+        {"a loop in screen.lua", "screen.lua", [](auto&, auto&) { return std::string("while 1 do end\n"); }, true,
+         kRewritten},
+        {"a looping finalizer", "profile_0.lua",
+         [](auto& good, auto&) {
+             return good + "getmetatable(newproxy(true)).__gc = function() while true do end end\n";
+         },
+         true, kRewritten},
+        {"cut short", "profile_list.lua", [](auto& good, auto&) { return good.substr(0, good.size() / 2); }, true,
+         kUnchanged},
+        {"garbage", "profile_list.lua", [](auto&, auto&) { return std::string("\x00\xff{{\x1b", 5); }, true,
+         kUnchanged},
+        {"huge and negative slots", "profile_list.lua",
+         [](auto& good, auto&) {
+             return good.substr(0, good.find("slot = ")) + "slot = { 2147483647,-1,0,0,0,0,0,0,0,0 };\n";
+         },
+         false, kRewritten},
+        {"huge and negative counters", "profile_0.lua",
+         [](auto& good, auto&) {
+             return good + "stat_elements = 2147483647;\nstat_no_heroes = -1;\ncastle_upgrade = 1e300;\n";
+         },
+         false, kRewritten},
+        {"not a number", "options.lua",
+         [](auto& good, auto&) { return good + "sound_volume = 0/0;\nmusic_volume = -(0/0);\n"; }, false,
+         kRewritten},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TempDir home;
+        Game game(home);
+        MakePlayers(game);
+        game.Put("screen.lua", "screen.SCREEN = { is_windowed = 1, bpp = 32, w = 800, h = 600 }\n");
+        const auto made = game.SaveFiles();
+        const std::string outside = home / "ran";
+        const std::string good = game.Saved(c.file);
+        const std::string hostile = c.text(good, outside);
+        game.Put(c.file, hostile);
+        const auto others = Tree(home.path(), game.UserDir());
+
+        ASSERT_EQ(game.Run(kQuit), 0);
+        const std::string log = game.Log();
+        EXPECT_NE(log.find("A0_Open: done"), std::string::npos) << log;
+        EXPECT_FALSE(testsupport::Exists(outside)) << "the file ran a command";
+        EXPECT_EQ(Tree(home.path(), game.UserDir()), others) << "nothing outside the user's folder changes";
+        if (c.broken) {
+            EXPECT_EQ(game.Saved(std::string(c.file) + ".broken"), hostile);
+            EXPECT_NE(log.find(std::string(c.file) + " can't be read, kept as .broken: "), std::string::npos) << log;
+        } else {
+            EXPECT_FALSE(testsupport::Exists(game.UserDir() + "/" + c.file + ".broken"));
+        }
+        // Every other file, and the players' names, are there as they were.
+        for (const auto& [name, text] : made) {
+            if (name != c.file && name != "screen.lua") {
+                EXPECT_EQ(game.Saved(name), text) << name;
+            }
+        }
+        const std::string after = game.Saved(c.file);
+        switch (c.after) {
+            case kUnchanged: EXPECT_EQ(after, hostile); break;
+            case kDefaults: EXPECT_EQ(after, kDefaultOptions); break;
+            case kRewritten: EXPECT_NE(after, hostile); break;
+        }
+        // A list that could not be read stays as it was until the players change.
+        if (c.after == kUnchanged) continue;
+        const std::string list = game.Saved("profile_list.lua");
+        EXPECT_NE(list.find("Anna \\\"the\\\" Great\\\\"), std::string::npos) << list;
+        EXPECT_NE(list.find("line two"), std::string::npos) << list;
+    }
 }
 
 }  // namespace

@@ -26,6 +26,11 @@ public:
     LogCapture& operator=(const LogCapture&) = delete;
 
     std::string Text() const { return ReadFile(path_); }
+    // Starts the file again, empty: a line logged after it is written even
+    // when it repeats the last line before it.
+    void Restart() {
+        if (MAIN_Hge) MAIN_Hge->System_SetState(HGE_STATE_LOG_FILE, path_.c_str());
+    }
     const std::string& path() const { return path_; }
 
 private:

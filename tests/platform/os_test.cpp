@@ -1,8 +1,13 @@
 // Operating-system services: the path helper, folder and file calls, the
-// write probe and the single-instance lock.
+// write probe, the clean-up of an interrupted run and the single-instance lock.
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <filesystem>
+#include <set>
+#include <string>
 
 #include "platform/os/os.h"
 #include "tests/support/test_support.h"
@@ -33,6 +38,43 @@ TEST(OsProbe, WritesOnlyItsOwnFile) {
     EXPECT_EQ(ReadFile(tmp / "1.dat"), "user data");
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(tmp.path()), {}), 1);
     EXPECT_FALSE(os::ProbeWritable(tmp / "missing", 0));
+}
+
+// The names in a folder.
+std::set<std::string> Names(const std::string& dir) {
+    std::set<std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(dir)) out.insert(e.path().filename());
+    return out;
+}
+
+TEST(OsLeftovers, AnInterruptedRunsTemporaryAndProbeFilesGoOthersStay) {
+    TempDir tmp;
+    // A process that has ended, so its probe is nobody's any more.
+    const pid_t gone = ::fork();
+    if (gone == 0) ::_exit(0);
+    ::waitpid(gone, nullptr, 0);
+    const std::string dead = ".probe-" + std::to_string(gone) + "-0-7";
+    const std::string alive = ".probe-" + std::to_string(::getpid()) + "-0-7";
+    for (const std::string& name : {std::string("options.lua.tmp"), std::string("profile_list.lua"), dead, alive})
+        WriteFile(tmp / name, "");
+    WriteFile(tmp / (".probe-" + std::to_string(gone) + "-1-7"), "not empty: not a probe");
+    WriteFile(tmp / "notes.probe", "");
+    testsupport::MakeDirs(tmp / "saves.tmp");
+
+    os::RemoveLeftoverTemps(tmp.path());
+    EXPECT_TRUE(os::ProbeWritable(tmp.path(), 0));
+    EXPECT_EQ(Names(tmp.path()), (std::set<std::string>{"profile_list.lua", alive, ".probe-" + std::to_string(gone) +
+                                                         "-1-7", "notes.probe", "saves.tmp"}));
+}
+
+TEST(OsCopy, ACopyReplacesItsTargetWhole) {
+    TempDir tmp;
+    WriteFile(tmp / "a.lua", std::string("broken\0bytes", 12));
+    WriteFile(tmp / "a.lua.broken", "an older copy, longer than the new one");
+    EXPECT_TRUE(os::CopyFile(tmp / "a.lua", tmp / "a.lua.broken"));
+    EXPECT_EQ(ReadFile(tmp / "a.lua.broken"), std::string("broken\0bytes", 12));
+    EXPECT_FALSE(os::CopyFile(tmp / "missing.lua", tmp / "b.lua"));
+    EXPECT_EQ(Names(tmp.path()), (std::set<std::string>{"a.lua", "a.lua.broken"}));
 }
 
 TEST(OsInstanceLock, SecondHolderIsRefusedUntilReleased) {

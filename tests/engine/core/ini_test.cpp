@@ -4,6 +4,7 @@
 
 #include <lua.hpp>
 
+#include <algorithm>
 #include <cstring>
 #include <set>
 #include <sstream>
@@ -72,29 +73,115 @@ TEST_F(Ini, InitRunsEngineDataThenTheUsersScreenFile) {
     EXPECT_EQ(Log(), "");
 }
 
-TEST_F(Ini, BrokenOrMissingScreenFileIsIgnored) {
-    const char* screens[] = {nullptr, "screen.SCREEN = { w = ", "screen.SCREEN = { w = 1 }\nerror('late')\n"};
-    for (const char* screen : screens) {
-        SCOPED_TRACE(screen ? screen : "(none)");
-        std::remove((user + "/screen.lua").c_str());
-        if (screen) WriteFile(user + "/screen.lua", screen);
+// The bytes of a precompiled chunk, as a full Lua would save one.
+std::string Precompiled(const char* source) {
+    lua_State* L = luaL_newstate();
+    std::string out;
+    luaL_loadstring(L, source);
+    lua_dump(
+        L,
+        [](lua_State*, const void* p, std::size_t n, void* ud) {
+            static_cast<std::string*>(ud)->append(static_cast<const char*>(p), n);
+            return 0;
+        },
+        &out);
+    lua_close(L);
+    return out;
+}
+
+TEST_F(Ini, AScreenFileThatCannotBeReadChangesNothingAndIsKeptAside) {
+    const std::string marker = home / "ran";
+    const struct {
+        std::string text;
+        const char* reason;  // in the warning
+    } cases[] = {
+        {"screen.SCREEN = { w = ", "screen.lua:1: unexpected symbol near '<eof>'"},
+        {"screen.SCREEN = { w = 1 }\nerror('late')\n", "screen.lua:2: late"},
+        {"os.execute('touch " + marker + "')\n", "attempt to index global 'os'"},
+        {"io.open('" + marker + "', 'w'):write('x')\n", "attempt to index global 'io'"},
+        {"dofile('" + marker + "')\n", "attempt to call global 'dofile'"},
+        {"loadstring('x = 1')()\n", "attempt to call global 'loadstring'"},
+        {"require('os')\n", "attempt to call global 'require'"},
+        {Precompiled("screen.SCREEN = { w = 2000, h = 2000, bpp = 32 }"), "a precompiled chunk, not text"},
+        {"while true do end\n", "the file runs too long"},
+        {"local s = 'x'\nfor i = 1, 40 do s = s .. s end\n", "not enough memory"},
+        {"local p = newproxy(true)\ngetmetatable(p).__gc = function() while true do end end\n",
+         "attempt to call global 'newproxy'"},
+        {"screen.SCREEN = { w = 1 }\nstring.rep('x', 1e9)\n", "attempt to index global 'string'"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        capture.Restart();
+        WriteFile(user + "/screen.lua", c.text);
         Init(kEngineData);
         EXPECT_FALSE(INI_Failed());
-        ASSERT_NE(INI_LuaState, nullptr);
+        // The engine data's values stand, and the rest of it is there.
+        EXPECT_EQ(INI_GetInt("screen", "SCREEN", "w", INI_NO_INDEX, INI_NO_INDEX), 1024);
+        EXPECT_EQ(INI_GetInt("cursors", "CURSORS", "wait", INI_NO_INDEX, INI_NO_INDEX), 3);
+        EXPECT_EQ(testsupport::ReadFile(user + "/screen.lua.broken"), c.text);
+        const std::string log = Log();
+        EXPECT_EQ(log.find("[ WARNING :| ] LUA_INI.INI_Init: " + user + "/screen.lua can't be read, kept as .broken: "),
+                  15u)
+            << log;
+        EXPECT_NE(log.find(c.reason), std::string::npos) << log;
+        EXPECT_EQ(std::count(log.begin(), log.end(), '\n'), 1) << log;
+        EXPECT_FALSE(testsupport::Exists(marker));
+    }
+    // No file: nothing said, nothing kept.
+    std::remove((user + "/screen.lua").c_str());
+    std::remove((user + "/screen.lua.broken").c_str());
+    capture.Restart();
+    Init(kEngineData);
+    EXPECT_EQ(INI_GetInt("screen", "SCREEN", "w", INI_NO_INDEX, INI_NO_INDEX), 1024);
+    EXPECT_EQ(Log(), "");
+    EXPECT_FALSE(testsupport::Exists(user + "/screen.lua.broken"));
+}
+
+TEST_F(Ini, AScreenFileSeesItsTableButNotTheEngineData) {
+    const struct {
+        const char* text;
+        int w;
+        bool windowed;
+    } cases[] = {
+        // Changing the table it is given keeps the values it leaves alone.
+        {"screen.SCREEN.w = 1600\n", 1600, true},
+        // A metatable on its globals that loops is never asked.
+        {"setmetatable(_G, { __index = function() while true do end end })\n"
+         "screen.SCREEN = { w = 1280, h = 720, bpp = 32, is_windowed = 0 }\n",
+         1280, false},
+        // Only plain values come across; the rest of the engine data is out of reach.
+        {"screen.SCREEN = { w = { 1 }, h = 720, bpp = 32 }\ncursors = nil\n", 0, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        WriteFile(user + "/screen.lua", c.text);
+        Init(kEngineData);
+        EXPECT_EQ(INI_GetInt("screen", "SCREEN", "w", INI_NO_INDEX, INI_NO_INDEX), c.w);
+        EXPECT_EQ(INI_GetBool("screen", "SCREEN", "is_windowed", INI_NO_INDEX, INI_NO_INDEX), c.windowed);
         EXPECT_EQ(INI_GetInt("cursors", "CURSORS", "wait", INI_NO_INDEX, INI_NO_INDEX), 3);
     }
     EXPECT_EQ(Log(), "");
 }
 
 TEST_F(Ini, EngineDataThatCannotRunFails) {
-    const char* files[] = {nullptr, "screen = { SCREEN = { w = 800 ", "screen = {}\nerror('boom')\n"};
-    for (const char* file : files) {
+    const struct {
+        const char* file;
+        const char* reason;
+    } cases[] = {
+        {nullptr, "cannot open q_engine_data.lua"},
+        {"screen = { SCREEN = { w = 800 ", "q_engine_data.lua:1: '}' expected near '<eof>'"},
+        {"screen = {}\nerror('boom')\n", "q_engine_data.lua:2: boom"},
+    };
+    for (const auto& [file, reason] : cases) {
         SCOPED_TRACE(file ? file : "(missing)");
         std::remove((game / "q_engine_data.lua").c_str());
         MAIN_Hge->System_SetState(HGE_STATE_LOG_FILE, capture.path().c_str());
         Init(file);
         EXPECT_TRUE(INI_Failed());
-        EXPECT_EQ(Log(), "{00:00:00:000} [ ERROR :( ] LUA_INI.INI_Init: can't dofile q_engine_data.lua\n");
+        EXPECT_EQ(Log().find(std::string("{00:00:00:000} [ ERROR :( ] LUA_INI.INI_Init: can't dofile q_engine_data.lua (") +
+                             reason),
+                  0u)
+            << Log();
         // Readers on what is left fail without harm.
         EXPECT_EQ(INI_GetInt("screen", "SCREEN", "w", INI_NO_INDEX, INI_NO_INDEX), 0);
         EXPECT_TRUE(INI_Failed());

@@ -1,5 +1,6 @@
 // Script access classes on real Lua files: conversions, raw table access,
-// handle lifetimes on the stack, and files that fail to load or run.
+// handle lifetimes on the stack, files that fail to load or run, and user
+// files read as data only.
 #include <gtest/gtest.h>
 
 #include <lua.hpp>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/core/kvle_lua.h"
+#include "engine/core/lua_user.h"
 #include "tests/support/test_support.h"
 
 namespace {
@@ -337,6 +339,55 @@ TEST_F(KvleLua, DoFileErrorDetailIsLuasOwnMessage) {
     } catch (const KVLE_LuaError& e) {
         EXPECT_NE(e.Detail().find("boom"), std::string::npos) << e.Detail();
     }
+}
+
+// ---- User files ----
+
+TEST(KvleLuaUserFile, ReadsDataAndNothingElse) {
+    TempDir tmp;
+    const std::string file = tmp / "save.lua";
+    const std::string marker = tmp / "ran";
+    const struct {
+        std::string text;
+        const char* detail;  // in Lua's reason; nullptr: the file reads
+    } cases[] = {
+        {"a = { 1, 2, \"x\" }\nb = -(2^31)\nc = #a + select('#', unpack(a))\n", nullptr},
+        {"os.remove('" + marker + "')\n", "attempt to index global 'os'"},
+        {"io.write('x')\n", "attempt to index global 'io'"},
+        {"package.loadlib('libc.so.6', 'system')\n", "attempt to index global 'package'"},
+        {"debug.sethook()\n", "attempt to index global 'debug'"},
+        {"load(function() return nil end)\n", "attempt to call global 'load'"},
+        {"loadfile('" + marker + "')\n", "attempt to call global 'loadfile'"},
+        {"local t = 0\nfor i = 1, 1e12 do t = t + i end\n", "the file runs too long"},
+        // Catching the budget's error does not buy more.
+        {"while true do pcall(function() while true do end end) end\n", "attempt to call global 'pcall'"},
+        {"coroutine.wrap(function() while true do end end)()\n", "attempt to index global 'coroutine'"},
+        {"local t = {}\nfor i = 1, 1e8 do t[i] = {} end\n", "not enough memory"},
+        {"\x1bLua\x51 not text\n", "a precompiled chunk, not text"},
+        {"x = '" + std::string(LUA_USER_FILE_BYTES, 'x') + "'\n", "longer than"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text.substr(0, 60));
+        WriteFile(file, c.text);
+        KVLE_LuaState state(KVLE_USER_FILE);
+        std::string detail = "(read)";
+        try {
+            state.DoFile(file.c_str());
+        } catch (const KVLE_LuaDoFileError& e) {
+            EXPECT_EQ(e.Message(), "error dofile: " + file);
+            detail = e.Detail();
+        }
+        if (c.detail)
+            EXPECT_NE(detail.find(c.detail), std::string::npos) << detail;
+        else
+            EXPECT_EQ(state.GetGlobal("c").ToInt(), 6);
+        EXPECT_EQ(state.StackHeight(), 0);
+    }
+    // The game's own data files keep every library.
+    WriteFile(file, "s = string.rep('ab', 3) .. os.date('%Y'):sub(1, 0)\n");
+    KVLE_LuaState data;
+    data.DoFile(file.c_str());
+    EXPECT_EQ(data.GetGlobal("s").ToStdString(), "ababab");
 }
 
 TEST(KvleLuaErrors, CreationErrorText) {

@@ -101,11 +101,13 @@ TEST_F(Log, MessageLineForEachLevel) {
         {0, "[ ERROR :( ]"}, {2, "[ WARNING :| ]"}, {1, "[ :) ]"}, {3, "[ :) ]"}, {-1, "[ :) ]"},
     };
     LOG_Clock = 65042;
-    for (const Case& c : cases) LOG_Message(c.level, "Q_CUR", "CUR_SetNum", "cursor %i of %s", 7, "arrows");
+    int n = 0;
+    for (const Case& c : cases) LOG_Message(c.level, "Q_CUR", "CUR_SetNum", "cursor %i of %s", n++, "arrows");
     const std::vector<std::string> lines = Lines();
     ASSERT_EQ(lines.size(), std::size(cases));
     for (std::size_t i = 0; i < lines.size(); ++i)
-        EXPECT_EQ(lines[i], std::string("{00:01:05:042} ") + cases[i].marker + " Q_CUR.CUR_SetNum: cursor 7 of arrows");
+        EXPECT_EQ(lines[i], std::string("{00:01:05:042} ") + cases[i].marker + " Q_CUR.CUR_SetNum: cursor " +
+                                std::to_string(i) + " of arrows");
 }
 
 TEST_F(Log, PrintAndRawLines) {
@@ -152,6 +154,34 @@ TEST_F(Log, NothingHappensWithoutTheInterface) {
     LOG_Print("early");
     LOG_PrintRaw("early");
     EXPECT_EQ(Text(), "");
+}
+
+TEST_F(Log, RepeatsAreWrittenOnceWithTheirCount) {
+    const auto not_loaded = [] { LOG_Message(LOG_ERROR, "Q_FNT", "FNT_Load", "font \"%s\" was not loaded", "big"); };
+    const auto not_found = [] { LOG_Message(LOG_ERROR, "Q_FNT", "FNT_Print", "font not found [%s]", "big"); };
+    for (int i = 0; i < 5; ++i) {
+        LOG_Clock = 1000 * i;
+        not_loaded();
+    }
+    LOG_Message(LOG_INFO, "A0", "A0_Open", "done");
+    for (int round = 0; round < 4; ++round) not_loaded(), not_found();  // a print of a broken font, every frame
+    not_loaded();  // a round begun and not finished is written as it was
+    LOG_Print("FPS=%i", 60);
+    LOG_PrintRaw("FPS=%i", 60);  // the same text without a stamp is another line
+    LOG_PrintRaw("FPS=%i", 60);
+    capture.reset();  // the count still held back is written when the file closes
+    const std::string loaded = "[ ERROR :( ] Q_FNT.FNT_Load: font \"big\" was not loaded\n";
+    const std::string found = "[ ERROR :( ] Q_FNT.FNT_Print: font not found [big]\n";
+    EXPECT_EQ(Text(), "{00:00:00:000} " + loaded +
+                          "{00:00:04:000} last line repeated 4 times\n"
+                          "{00:00:04:000} [ :) ] A0.A0_Open: done\n" +
+                          "{00:00:04:000} " + loaded + "{00:00:04:000} " + found +  //
+                          "{00:00:04:000} " + loaded + "{00:00:04:000} " + found +  //
+                          "{00:00:04:000} last 2 lines repeated 2 times\n"
+                          "{00:00:04:000} " + loaded +
+                          "{00:00:04:000} FPS=60\n"
+                          "FPS=60\n"
+                          "last line repeated 1 time\n");
 }
 
 }  // namespace

@@ -199,6 +199,7 @@ TEST_F(GuiStatic, MalformedTextRowRefusesTheLoad) {
     };
     for (const char* row : rows) {
         SCOPED_TRACE(row);
+        capture.Restart();  // each case's refusal may repeat the last one's
         const std::string log_before = Log();
         EXPECT_EQ(Load(std::string("gui_static_text = { DATA = { bad = { { \"ok\" }, ") + row + " } } }\n"), 0);
         const std::string added = Log().substr(log_before.size());
@@ -219,7 +220,8 @@ TEST_F(GuiStatic, TablesHoldThreeHundredRowsAndRefuseMore) {
     for (const auto& c : cases) {
         for (int n : {300, 301}) {
             SCOPED_TRACE(::testing::Message() << c.message << " with " << n);
-            const std::string log_before = Log();
+            capture.Restart();  // each case's refusal may repeat the last one's
+        const std::string log_before = Log();
             const int ok = Load("local list = {}\nfor i = 1, " + std::to_string(n) + " do list[i] = " + c.value +
                                 " end\n" + c.table + "\n");
             const std::string added = Log().substr(log_before.size());
@@ -264,6 +266,7 @@ TEST_F(GuiStatic, OverLongNamesTextsAndFontsRefuseTheLoad) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.data.substr(0, 80));
+        capture.Restart();  // each case's refusal may repeat the last one's
         const std::string log_before = Log();
         EXPECT_EQ(Load(c.data), c.result);
         const std::string added = Log().substr(log_before.size());

@@ -152,6 +152,7 @@ TEST_F(Cur, WithoutCursorsEverythingIsSilent) {
     } cases[] = {{"empty table", "cursors = { CURSORS = {} }"}, {"no table", ""}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        log.Restart();  // each case's lines may repeat the last one's
         const std::size_t before = log.Text().size();
         Load(c.cursors, 0);  // the game's cursor option: no system arrow
         EXPECT_FALSE(CUR_IsOn());
@@ -340,6 +341,7 @@ TEST_F(Cur, ABrokenEntryLeavesCursorsOff) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
+        log.Restart();  // each case's lines may repeat the last one's
         const std::size_t before = log.Text().size();
         // Start-up goes on, and the arrow follows the player's option.
         Load(std::string("cursors = { CURSORS = { good = { \"red\", 0, 0, false }, ") + c.entry + " } }", 1);

@@ -67,6 +67,16 @@ fonts = { FONTS = {
   no_map = { num_symbols = 256, fw = 8, fh = 25, dh = 30, filename = "glyphs", w = w, k = k },
   no_sprite = { num_symbols = 256, fw = 8, fh = 25, dh = 30, filename = "nowhere", w = w, k = k, char_map = map },
   not_a_table = 5,
+  wide = { num_symbols = 3, fw = 8, fh = 25, dh = 30, filename = "glyphs", w = { 5, 2147483647, 8 },
+           k = { 0, 0, 0 }, char_map = map },
+  kerned = { num_symbols = 3, fw = 8, fh = 25, dh = 30, filename = "glyphs", w = { 5, 8, 8 }, k = { 0, 0, -4097 },
+             char_map = map },
+  tall = { num_symbols = 3, fw = 8, fh = 1e12, dh = 30, filename = "glyphs", w = { 5, 8, 8 }, k = { 0, 0, 0 },
+           char_map = map },
+  spaced = { num_symbols = 3, fw = 8, fh = 25, dh = -1e9, filename = "glyphs", w = { 5, 8, 8 }, k = { 0, 0, 0 },
+             char_map = map },
+  edge = { num_symbols = 3, fw = 8, fh = 25, dh = 4096, filename = "glyphs", w = { 5, 4096, 8 },
+           k = { 0, 0, -4096 }, char_map = map },
 } }
 gui_static_text = { DATA = {
   t_pct = { { 40, 20, 1, "f", "%d%%" } },
@@ -316,6 +326,10 @@ TEST_F(Fnt, LoadingFaults) {
         {"no_map", nullptr},
         {"many", "font \"many\": num_symbols 301 is not in 1..300"},
         {"no_sprite", "sprite desc was not found"},
+        {"wide", "font \"wide\": w[2] 2147483647 is not in -4096..4096"},
+        {"kerned", "font \"kerned\": k[3] -4097 is not in -4096..4096"},
+        {"tall", "font \"tall\": fh 2147483647 is not in -4096..4096"},
+        {"spaced", "font \"spaced\": dh -1000000000 is not in -4096..4096"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(FNT_Load(c.font), 0) << c.font;
@@ -331,6 +345,7 @@ TEST_F(Fnt, LoadingFaults) {
     EXPECT_EQ(FNT_GetWidth("nope", "a"), 0);
     EXPECT_EQ(FNT_Load("f"), 1);
     EXPECT_EQ(FNT_Load("f"), 1);
+    EXPECT_EQ(FNT_Load("edge"), 1) << "metrics at the bounds are a font";
 
     // A glyph number that does not fit a byte is refused, not cut to one.
     ASSERT_EQ(FNT_Load("too_big"), 1);

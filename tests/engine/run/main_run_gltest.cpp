@@ -101,6 +101,7 @@ TEST_F(EngineRun, DrawReturningZeroEndsTheLoopInsideTheScene) {
     EXPECT_EQ(calls.draw, 3);
     EXPECT_EQ(calls.shutdown, 1);
     EXPECT_EQ(calls.shutdown_code, 0);  // a failed frame saves nothing
+    EXPECT_EQ(MAIN_ProcessStatus(), 1);  // and is no success
     EXPECT_TRUE(calls.scene_open_at_shutdown);
     EXPECT_EQ(MAIN_Hge, nullptr);
     EXPECT_EQ(ScreenLua(),
@@ -114,11 +115,16 @@ TEST_F(EngineRun, QuitFlagEndsTheLoopAfterTheStepThatSetIt) {
     EXPECT_EQ(calls.update, 2);
     EXPECT_EQ(calls.draw, 1);
     EXPECT_EQ(calls.shutdown_code, 1);
+    EXPECT_EQ(MAIN_ProcessStatus(), 0);
 }
 
 TEST_F(EngineRun, FailedOpenRunsNoFrameAndSavesNothing) {
     calls.open_result = 0;
+    testsupport::MakeDirs(game / "userdata");
+    WriteFile(game / "userdata/options.lua.tmp", "half a save of an interrupted run");
     Run();
+    EXPECT_FALSE(testsupport::Exists(game / "userdata/options.lua.tmp"));
+    EXPECT_EQ(MAIN_ProcessStatus(), 1);
     EXPECT_EQ(calls.open, 1);
     EXPECT_EQ(calls.input, 0);
     EXPECT_EQ(calls.shutdown, 1);
@@ -214,6 +220,22 @@ TEST_F(EngineRun, ScreenSettingsFallBackToTheParametersAsAWhole) {
                       c.windowed ? 1 : 0, c.bpp, c.w, c.h);
         EXPECT_EQ(ScreenLua(), expected);
     }
+}
+
+TEST_F(EngineRun, AWindowThatCannotBeMadeIsTriedOnceInTheParametersModeAndSaysWhy) {
+    testsupport::MakeDirs(game / "userdata");
+    WriteFile(game / "userdata/screen.lua", "screen.SCREEN = { is_windowed = 0, bpp = 32, w = 1024, h = 768 }\n");
+    testsupport::ScopedEnv no_video{{"SDL_VIDEODRIVER", "no-such-driver"}};
+    EXPECT_EQ(Run(), 0);
+    EXPECT_EQ(calls.open, 0);
+    EXPECT_EQ(MAIN_ProcessStatus(), 1);
+    const std::string log = Log();
+    EXPECT_NE(log.find("[ ERROR :( ] Q_MAIN.Q_Open: 1024x768: can't start the video system: "), std::string::npos)
+        << log;
+    EXPECT_NE(log.find("; trying 200x100\n"), std::string::npos) << log;
+    EXPECT_NE(log.find("[ ERROR :( ] Q_MAIN.Q_Open: can't start the video system: "), std::string::npos) << log;
+    EXPECT_EQ(MAIN_ScreenW, 200);
+    EXPECT_EQ(MAIN_ScreenH, 100);
 }
 
 TEST_F(EngineRun, FocusAndCloseReachTheGame) {

@@ -2,6 +2,7 @@
 // trip of every sensitivity step, and files the reader must survive.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "engine/core/main.h"
@@ -83,11 +84,20 @@ TEST_F(Options, ReadingStopsAtTheFirstBadKeyAndValuesOutOfRangeAreSkipped) {
         {"cursor as text", "mouse_sen = 2; sound_volume = 1; music_volume = 2; game_mode = 0; is_cursor_system = 'x';",
          0.8f, 1, 2, true},
         {"not Lua", "mouse_sen = = 4;", 2.0f, 50, 50, true},
+        {"not a number", "mouse_sen = 0/0; sound_volume = 0/0; music_volume = -(0/0); game_mode = 0/0; "
+         "is_cursor_system = false;", 2.0f, 50, 50, false},
+        {"past the int range", "mouse_sen = 2^32 + 1; sound_volume = 2^31 + 20; music_volume = -2^40; game_mode = 0; "
+         "is_cursor_system = false;", 2.0f, 50, 50, false},
     };
     for (const Case& c : cases) {
         a0_set_option_defaults();
         Put("options.lua", c.file);
+        std::remove(User("options.lua.broken").c_str());
         a0_load_options();
+        // A file that stopped its reader is kept aside before the quit writes the defaults over it.
+        const bool stopped = std::string(c.name) == "no first key" || std::string(c.name) == "mistyped volume" ||
+                             std::string(c.name) == "cursor as text" || std::string(c.name) == "not Lua";
+        EXPECT_EQ(testsupport::Exists(User("options.lua.broken")), stopped) << c.name;
         EXPECT_EQ(a0_options.mouse_sensitivity, c.sensitivity) << c.name;
         EXPECT_EQ(a0_options.sound_volume, c.sound) << c.name;
         EXPECT_EQ(a0_options.music_volume, c.music) << c.name;

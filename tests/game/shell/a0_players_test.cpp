@@ -79,16 +79,46 @@ TEST_F(Players, WithOnlyEightNamesTheFirstEightEntriesAreRead) {
         "active_num = 9;\n"
         "is_live = { 1,1,1,1,1,1,1,1,1,1 };\n"
         "name = { \"a\",\"b\",\"c\",\"d\",\"e\",\"f\",\"g\",\"h\" };\n"
-        "slot = { 10,11,12,13,14,15,16,17,18,19 };\n");
+        "slot = { 9,8,7,6,5,4,3,2,1,0 };\n");
     ReadList();
     EXPECT_EQ(Names(), (std::vector<std::string>{"a", "b", "c", "d", "e", "f", "g", "h"}));
-    for (int i = 0; i < 8; ++i) EXPECT_EQ(a0_player_list.slot[i], 10 + i);
+    for (int i = 0; i < 8; ++i) EXPECT_EQ(a0_player_list.slot[i], 9 - i);
     for (int i = 8; i < 10; ++i) {
         EXPECT_FALSE(a0_player_list.is_live[i]);
         EXPECT_STREQ(a0_player_list.name[i], "");
         EXPECT_EQ(a0_player_list.slot[i], i);
     }
+    EXPECT_EQ(Saved("profile_list.lua.broken"), Saved("profile_list.lua")) << "the list is kept aside";
     EXPECT_EQ(a0_player_list.active, 0) << "the entry read as active has no player";
+}
+
+TEST_F(Players, EveryPlayerGetsAProfileFileOfItsOwn) {
+    Put("profile_list.lua",
+        "active_num = 2147483647;\n"
+        "is_live = { 1,1,1,1,0,0,0,0,0,0 };\n"
+        "name = { \"a\",\"b\",\"c\",\"d\",\"\",\"\",\"\",\"\",\"\",\"\" };\n"
+        "slot = { 2147483647,-1,3,3,0/0,5,6,7,8,9 };\n");
+    ReadList();
+    EXPECT_EQ(a0_player_list.active, -1);
+    const int expected[] = {0, 1, 3, 2};  // out of range: the entry's own; shared: the smallest free
+    for (int i = 0; i < 4; ++i) EXPECT_EQ(a0_player_list.slot[i], expected[i]) << i;
+    EXPECT_EQ(a0_player_list.slot[4], 4);
+    EXPECT_FALSE(testsupport::Exists(User("profile_list.lua.broken"))) << "values out of range are no broken file";
+}
+
+TEST_F(Players, AListThatCannotBeReadIsNotWrittenOverUntilThePlayersChange) {
+    const std::string garbage("\x00\xff{{\x1b", 5);
+    Put("profile_list.lua", garbage);
+    ReadList();
+    EXPECT_EQ(Names(), std::vector<std::string>{});
+    a0_save_player_list();
+    a0_save_player_list();
+    EXPECT_EQ(Saved("profile_list.lua"), garbage);
+    EXPECT_EQ(Saved("profile_list.lua.broken"), garbage);
+    a0_add_player("Anna");
+    a0_save_player_list();
+    EXPECT_NE(Saved("profile_list.lua").find("\"Anna\""), std::string::npos);
+    EXPECT_EQ(Saved("profile_list.lua.broken"), garbage);
 }
 
 TEST_F(Players, AfterReadingTheActiveIndexNamesALivePlayer) {

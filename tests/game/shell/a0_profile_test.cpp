@@ -1,9 +1,10 @@
 // The player profile on real files: a new profile, the round trip of every
 // field, the range checks of the campaign block, the campaign end, the
-// resets of a new lap or a replay, and a broken file that removes its player
-// without handing its values to the next one.
+// resets of a new lap or a replay, and a broken file that leaves its player
+// with a fresh profile and is kept aside.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "game/shell/a0_players.h"
@@ -33,9 +34,9 @@ void FillNonDefault() {
     p.lives[0] = 99;
     p.stat_emeralds_score = 123;
     p.stat_no_reshuffles = 4;
-    p.stat_no_heroes = -5;
+    p.stat_no_heroes = 5;
     p.stat_elements = 100000;
-    for (int i = 0; i < A0_CASTLE_PARTS; ++i) p.castle[i] = i * 3 - 1;
+    for (int i = 0; i < A0_CASTLE_PARTS; ++i) p.castle[i] = i + 4 - 1;  // -1 (not built) .. 13
     p.castle_upgrade = 7;
     p.is_wallpaper[0] = false;
     p.is_wallpaper[1] = true;
@@ -113,37 +114,50 @@ TEST_F(Profile, EveryFieldReadsBackAsSaved) {
     ExpectSame(a0_profile, saved);
 }
 
-TEST_F(Profile, CampaignValuesOutOfRangeLeaveTheFieldAsItWas) {
+TEST_F(Profile, ValuesOutOfRangeLeaveTheFieldAsItWas) {
     a0_add_player("Anna");
     a0_save_profile();
     const std::string good = Saved("profile_0.lua");
     // The profile holds 777 in the field, the file says `value`; `expect` is the result.
     A0_Profile& p = a0_profile;
+    const std::string rest = ",0,0,0,0,0,0,0,0,0 }";
     struct Row {
         const char* key;
-        int value;
+        std::string value;
         int expect;
         int* field;
     } rows[] = {
-        {"score_0", 10000000, 777, &p.score[0]},  {"score_0", 9999999, 9999999, &p.score[0]},
-        {"score_0", -1, 777, &p.score[0]},        {"lives_0", 100, 777, &p.lives[0]},
-        {"lives_0", 99, 99, &p.lives[0]},         {"dif_0", 3, 777, &p.dif[0]},
-        {"dif_0", 2, 2, &p.dif[0]},               {"lap_0", 3, 777, &p.lap[0]},
-        {"lap_0", 2, 2, &p.lap[0]},               {"avatar_num_0", 4, 777, &p.avatar_num[0]},
-        {"avatar_num_0", -1, 777, &p.avatar_num[0]}, {"max_level_0", 13, 777, &p.max_level[0]},
-        {"level_0", -1, 777, &p.level[0]},        {"level_0", 11, 11, &p.level[0]},
+        {"score_0", "10000000", 777, &p.score[0]},  {"score_0", "9999999", 9999999, &p.score[0]},
+        {"score_0", "-1", 777, &p.score[0]},        {"score_0", "0/0", 777, &p.score[0]},
+        {"lives_0", "100", 777, &p.lives[0]},       {"lives_0", "99", 99, &p.lives[0]},
+        {"dif_0", "3", 777, &p.dif[0]},             {"dif_0", "2", 2, &p.dif[0]},
+        {"lap_0", "3", 777, &p.lap[0]},             {"lap_0", "2", 2, &p.lap[0]},
+        {"avatar_num_0", "4", 777, &p.avatar_num[0]}, {"avatar_num_0", "-1", 777, &p.avatar_num[0]},
+        {"max_level_0", "13", 777, &p.max_level[0]}, {"level_0", "-1", 777, &p.level[0]},
+        {"level_0", "11", 11, &p.level[0]},
+        // The values before the campaign block, which the board and the castle add to and index by.
+        {"castle_upgrade", "15", 777, &p.castle_upgrade}, {"castle_upgrade", "-1", 777, &p.castle_upgrade},
+        {"castle_upgrade", "14", 14, &p.castle_upgrade},  {"castle", "{ 14" + rest, 777, &p.castle[0]},
+        {"castle", "{ -2" + rest, 777, &p.castle[0]},     {"castle", "{ 13" + rest, 13, &p.castle[0]},
+        {"stat_elements", "2147483647", 777, &p.stat_elements},
+        {"stat_elements", "1000000000", 1000000000, &p.stat_elements},
+        {"stat_no_heroes", "-5", 777, &p.stat_no_heroes},
+        {"stat_emeralds_score", "1e300", 777, &p.stat_emeralds_score},
+        {"stat_no_reshuffles", "0/0", 777, &p.stat_no_reshuffles},
     };
     for (const Row& r : rows) {
+        SCOPED_TRACE(std::string(r.key) + " = " + r.value);
         std::string text = good;
         const std::string key = std::string(r.key) + " = ";
         const std::size_t at = text.find("\n" + key) + 1;
-        text.replace(at, text.find('\n', at) - at, key + std::to_string(r.value) + ";");
+        text.replace(at, text.find('\n', at) - at, key + r.value + ";");
         Put("profile_0.lua", text);
         int* field = r.field;
         *field = 777;
-        EXPECT_EQ(a0_load_profile(), 1) << r.key << " " << r.value;
-        EXPECT_EQ(*field, r.expect) << r.key << " " << r.value;
+        EXPECT_EQ(a0_load_profile(), 1);
+        EXPECT_EQ(*field, r.expect);
         EXPECT_EQ(a0_player_list.active, 0);
+        EXPECT_FALSE(testsupport::Exists(User("profile_0.lua.broken"))) << "a value out of range is no broken file";
     }
 }
 
@@ -195,7 +209,7 @@ TEST_F(Profile, RunsRestartAsTheScreensAsk) {
     EXPECT_FALSE(a0_profile.is_show_tips);
 }
 
-TEST_F(Profile, ABrokenFileRemovesItsPlayerAndTheNextPlayerGetsItsOwnValues) {
+TEST_F(Profile, APlayerWhoseFileCannotBeReadStaysWithAFreshProfile) {
     a0_add_player("Anna");  // file 0
     a0_add_player("Bob");   // file 1
     FillNonDefault();
@@ -210,23 +224,31 @@ TEST_F(Profile, ABrokenFileRemovesItsPlayerAndTheNextPlayerGetsItsOwnValues) {
 
     EXPECT_EQ(a0_init_players(), 0);
     ASSERT_EQ(a0_player_list.active, 0);
-    EXPECT_STREQ(a0_player_list.name[0], "Bob");
-    EXPECT_FALSE(a0_player_list.is_live[1]);
-    ExpectSame(a0_profile, bob);
-    EXPECT_EQ(Saved("profile_0.lua"), anna) << "the broken file stays on disk";
+    EXPECT_STREQ(a0_player_list.name[0], "Anna");
+    EXPECT_STREQ(a0_player_list.name[1], "Bob");
+    EXPECT_EQ(a0_profile.score[0], 0) << "nothing of the broken file is kept in memory";
+    EXPECT_EQ(a0_profile.dif[0], 1);
+    EXPECT_FALSE(a0_profile.is_myth[2]);
+    EXPECT_EQ(Saved("profile_0.lua.broken"), anna);
+    EXPECT_NE(log.Text().find("[ WARNING :| ] A0.a0_load_profile: " + User("profile_0.lua") +
+                              " can't be read, kept as .broken: convertion error wanted type: int , find type: nil"),
+              std::string::npos)
+        << log.Text();
     a0_save_profile();
+    EXPECT_EQ(a0_load_profile(), 1) << "the fresh profile replaced the broken file";
+    EXPECT_EQ(Saved("profile_0.lua.broken"), anna);
+
+    // The other player's file was never touched.
+    a0_player_list.active = 1;
     ASSERT_EQ(a0_load_profile(), 1);
     ExpectSame(a0_profile, bob);
 
-    // The only player broken: nobody is active, the profile is fresh, and nothing is saved.
-    Put("profile_1.lua", "is_wallpaper = 1");
-    a0_profile.score[0] = 42;
+    // A file that is not there: the player stays too, and there is nothing to keep.
+    std::remove(User("profile_1.lua").c_str());
     EXPECT_EQ(a0_load_profile(), 0);
-    EXPECT_EQ(a0_player_list.active, -1);
+    EXPECT_EQ(a0_player_list.active, 1);
     EXPECT_EQ(a0_profile.score[0], 0);
-    EXPECT_EQ(a0_profile.lives[0], 5);
-    a0_save_profile();
-    EXPECT_EQ(Saved("profile_1.lua"), "is_wallpaper = 1");
+    EXPECT_FALSE(testsupport::Exists(User("profile_1.lua.broken")));
 }
 
 TEST_F(Profile, NoActivePlayerReadsNothingAndWritesNothing) {
