@@ -74,6 +74,20 @@ struct A1_Refill {
     int weight2[12] = {};
 };
 
+// Refill and move search: one entry of a refill queue, one member of a move group.
+struct A1_QueueEntry {
+    bool used = false;
+    int col = 0, row = 0;
+};
+struct A1_MoveMember {
+    bool used = false;
+    int col = 0, row = 0;
+    int type = 0;  // the group's search type when the member joined
+    bool expanded = false;
+};
+constexpr int A1_MOVE_GROUPS = 20;
+constexpr int A1_GROUP_MEMBERS = 20;
+
 struct A1_Board {
     A1_Cell cells[A1_CELLS];
     A1_Element elements[A1_CELLS];
@@ -135,6 +149,16 @@ struct A1_Board {
     // Level-start sequence: running, and its step (the field is not drawn at step 0).
     bool intro_running = false;
     int intro_step = 0;
+
+    // Refill and move search (queues, move groups, hint, reshuffle).
+    // Entry i of queue q is slot 2i + q.
+    A1_QueueEntry refill_queue[2 * A1_CELLS];
+    int refill_current = 0;
+    A1_MoveMember move_groups[A1_MOVE_GROUPS][A1_GROUP_MEMBERS];
+    int hint_index = 0;
+    bool hint_shown = false;
+    int hint_clock = 0;
+    bool no_moves = false;  // a reshuffle's old elements are falling off the board
 };
 
 extern A1_Board a1_board;
