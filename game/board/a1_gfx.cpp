@@ -75,6 +75,16 @@ public:
         a1_hud_pool.Clear();
         a1_board_pictures[A1_BP_ARROW].Free();
     }
+
+    // Removal pass.
+    void PlaySound(const char* name) override { SND_Play(name, -1000); }
+    void AddParticle(const char* name, int x, int y) override { a1_particles.Add(name, x, y, true); }
+    void AddFlyText(const char* name, int x, int y, int to_x, int to_y, int value) override {
+        a1_fly_pool.AddText(name, 0, x, y, to_x, to_y, 0, name, value);
+    }
+    void AddFlySprite(const char* sprite, const char* effect, int x, int y, int to_x, int to_y) override {
+        a1_fly_pool.AddSprite(sprite, effect, 0, x, y, to_x, to_y);
+    }
 };
 
 EngineView g_engine_view;

@@ -1,21 +1,9 @@
-// Stand-ins for the turn's removal pass, refill and move search until their
-// own modules take them over: the removal pass takes the marked elements
-// out and ends the turn, the refill leaves the field as it is, and every
-// search finds a move.
+// Stand-ins for the turn's refill and move search until their own modules
+// take them over: the refill leaves the field as it is, and every search
+// finds a move.
 #include "game/board/a1_moves.h"
 #include "game/board/a1_refill.h"
-#include "game/board/a1_removal.h"
 #include "game/board/a1_state.h"
-
-void a1_remove_matched() {
-    for (A1_Cell& c : a1_board.cells)
-        if (c.exists && c.marked && c.box_level < 0 && c.has_element && c.lock_level == 0) {
-            A1_Element& e = a1_board.elements[&c - a1_board.cells];
-            c.has_element = false;
-            e.visible = false;
-        }
-    a1_board.turn_state += 1;
-}
 
 void a1_board_fall_refill() {}
 void a1_refill_queue_clear(int) {}

@@ -1,7 +1,9 @@
 // What the board's rules ask of the drawing side: pictures loaded into the
 // cell, element and hero slots, music, the stat-menu button and the effect
 // containers. The engine's side is a1_gfx; tests put a recording fake in
-// its place (a1_view_use), which may refuse a picture.
+// its place (a1_view_use), which may refuse a picture. The rules report
+// sounds, particles and flying texts through it too, so they include no
+// sound, particle or sprite header.
 #pragma once
 
 enum A1_Picture {
@@ -26,6 +28,17 @@ public:
     virtual void CreateStatMenu() = 0;
     // The board is left: particles and pools emptied, the arrow picture freed.
     virtual void Close() = 0;
+
+    // Removal pass: what a resolving turn plays and shows.
+    // A sound effect, faded in as every board sound is.
+    virtual void PlaySound(const char*) {}
+    // A particle system in the board's particle holder, updating itself.
+    virtual void AddParticle(const char*, int, int) {}
+    // A number flying from (x, y): effect and static text of one name; the
+    // end point is what the effect's motion makes of it.
+    virtual void AddFlyText(const char*, int, int, int, int, int) {}
+    // A picture moved by an effect from (x, y) in the fly pool.
+    virtual void AddFlySprite(const char*, const char*, int, int, int, int) {}
 };
 
 A1_View& a1_view();

@@ -11,6 +11,8 @@
 //   s  stone          d  descender          x  box with picture (level 0)
 //   X  box without picture (level 3)        k  lock (level 1), no element
 //   t  time bonus     $  points bonus       u  line bonus "up" (type 20)
+// The view also records the sounds, particles and flying texts and
+// pictures the rules ask for.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -36,6 +38,15 @@ struct Loaded {
     std::string name;
 };
 
+// A particle, flying text or flying picture the rules asked for.
+struct Shown {
+    std::string name;
+    int x, y;
+    int to_x = 0, to_y = 0;
+    int value = 0;         // texts
+    std::string effect{};  // pictures
+};
+
 class RecordingView : public A1_View {
 public:
     std::vector<Loaded> loads;
@@ -55,6 +66,28 @@ public:
     void PlayMusic(const char* name) override { music.emplace_back(name); }
     void CreateStatMenu() override {}
     void Close() override { ++closes; }
+
+    std::vector<std::string> sounds;
+    std::vector<Shown> particles, texts, sprites;
+    void PlaySound(const char* name) override { sounds.emplace_back(name); }
+    void AddParticle(const char* name, int x, int y) override { particles.push_back({name, x, y}); }
+    void AddFlyText(const char* name, int x, int y, int to_x, int to_y, int value) override {
+        texts.push_back({name, x, y, to_x, to_y, value});
+    }
+    void AddFlySprite(const char* sprite, const char* effect, int x, int y, int to_x, int to_y) override {
+        sprites.push_back({sprite, x, y, to_x, to_y, 0, effect});
+    }
+    int Played(const std::string& name) const {
+        int n = 0;
+        for (const std::string& s : sounds) n += s == name;
+        return n;
+    }
+    void ClearShown() {
+        sounds.clear();
+        particles.clear();
+        texts.clear();
+        sprites.clear();
+    }
 
     // The last picture loaded into a slot, "" for none.
     std::string Last(A1_Picture kind, int index) const {
@@ -148,6 +181,10 @@ protected:
             }
         }
     }
+
+    // A lock over whatever the cell holds (the level file's lock codes leave
+    // the cell for the fill).
+    static void Lock(int col, int row, int level) { a1_cell(col, row).lock_level = level; }
 };
 
 }  // namespace boardtest
