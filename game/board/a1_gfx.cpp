@@ -76,6 +76,16 @@ public:
         a1_board_pictures[A1_BP_ARROW].Free();
     }
 
+    // Removal pass.
+    void PlaySound(const char* name) override { SND_Play(name, -1000); }
+    void AddParticle(const char* name, int x, int y) override { a1_particles.Add(name, x, y, true); }
+    void AddFlyText(const char* name, int x, int y, int to_x, int to_y, int value) override {
+        a1_fly_pool.AddText(name, 0, x, y, to_x, to_y, 0, name, value);
+    }
+    void AddFlySprite(const char* sprite, const char* effect, int x, int y, int to_x, int to_y) override {
+        a1_fly_pool.AddSprite(sprite, effect, 0, x, y, to_x, to_y);
+    }
+
     // Refill and move search.
     void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) override {
         if (cell < 0 || cell >= A1_CELLS) return;
@@ -102,7 +112,6 @@ public:
         // Back to the picture's own effects.
         if (cell >= 0 && cell < A1_CELLS) a1_element_gfx[cell].sprite.SetFX(nullptr, false, -1000, -1000, -1000, -1000);
     }
-    void Sound(const char* name) override { SND_Play(name, -1000); }
     void Text(const char* name) override { a1_fly_pool.AddText(name, 0, -1000, -1000, -1000, -1000, 0, name); }
 };
 

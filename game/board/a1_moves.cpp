@@ -14,6 +14,7 @@
 #include "game/board/a1_neighbours.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_refill.h"
+#include "game/board/a1_removal_hooks.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_view.h"
@@ -104,13 +105,13 @@ void Reshuffle() {
             e.visible = false;
             c.flight_pending = true;
             c.has_element = false;
-            // The old element's fall off the board joins with the element flights.
+            if (b.search_request) a1_element_remove(col, row, 1, -1);  // the old one falls off
             a1_element_drop_new(col, row, a1_random_allowed_type(), 1);
             if (a1_stopped()) return;
         }
     b.search_request = false;
     a1_view().Text("a1_text_no_moves");
-    a1_view().Sound("no_moves");
+    a1_view().PlaySound("no_moves");
 }
 
 void ShowHint() {

@@ -150,6 +150,27 @@ struct A1_Board {
     bool intro_running = false;
     int intro_step = 0;
 
+    // Removal pass (the hits of a resolving turn, its score and its end).
+    // Start values are the level's; the chain release re-arms them.
+    bool turn_start = true;  // the next hit on an element is the turn's first
+    int last_hit_time = 0;
+    // One "destroyer_delete_element" per hit time and kind.
+    bool sound_plain = true, sound_stone = true, sound_emerald = true, sound_bonus = true;
+    bool combo_pending = false;  // this turn's colour is still to be compared
+    int combo_colour = -1;
+    int combo = 1;
+    int turn_bonuses = 0;     // line bonuses removed in the turn
+    bool bonus_sound = true;  // "bonus_delete" may still play this turn
+    bool turn_scored = false;
+    int turn_count = 0;                        // capped chain length - 1 of the last scored turn
+    int creation_col = -1, creation_row = -1;  // where an emerald is created; -1 none
+    bool creation_checked = false;             // the chain was looked at for it this turn
+    int turn_text_x = 0, turn_text_y = 0;      // the combo and turn score texts
+    bool box_hit_flag = false;                 // a box hit scheduled by a line is still waiting
+    int tile_batch = 0;                        // batch the turn's broken tiles fly in
+    int level_score = 0;
+    bool trophy_lightning_turn = false;
+
     // Refill and move search (queues, move groups, hint, reshuffle).
     // Entry i of queue q is slot 2i + q.
     A1_QueueEntry refill_queue[2 * A1_CELLS];

@@ -1,7 +1,9 @@
 // What the board's rules ask of the drawing side: pictures loaded into the
 // cell, element and hero slots, music, the stat-menu button and the effect
 // containers. The engine's side is a1_gfx; tests put a recording fake in
-// its place (a1_view_use), which may refuse a picture.
+// its place (a1_view_use), which may refuse a picture. The rules report
+// sounds, particles and flying texts through it too, so they include no
+// sound, particle or sprite header.
 #pragma once
 
 enum A1_Picture {
@@ -27,8 +29,19 @@ public:
     // The board is left: particles and pools emptied, the arrow picture freed.
     virtual void Close() = 0;
 
-    // Refill and move search: element moves, the hint effect, sounds and
-    // texts. Cells are indexes (a1_index); points are pixels.
+    // Removal pass: what a resolving turn plays and shows.
+    // A sound effect, faded in as every board sound is.
+    virtual void PlaySound(const char*) {}
+    // A particle system in the board's particle holder, updating itself.
+    virtual void AddParticle(const char*, int, int) {}
+    // A number flying from (x, y): effect and static text of one name; the
+    // end point is what the effect's motion makes of it.
+    virtual void AddFlyText(const char*, int, int, int, int, int) {}
+    // A picture moved by an effect from (x, y) in the fly pool.
+    virtual void AddFlySprite(const char*, const char*, int, int, int, int) {}
+
+    // Refill and move search: element moves, the hint effect and the
+    // no-moves text. Cells are indexes (a1_index); points are pixels.
     // Starts the element's move from one point to another, held back by
     // delay_ms before it moves.
     virtual void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) = 0;
@@ -39,7 +52,6 @@ public:
     virtual void HintStart(int cell, int x, int y) = 0;
     virtual bool HintRunning(int cell) = 0;
     virtual void HintStop(int cell) = 0;
-    virtual void Sound(const char* name) = 0;
     // A text of the fly pool whose effect and static text share the name, at its own place.
     virtual void Text(const char* name) = 0;
 };
