@@ -17,6 +17,8 @@ void a1_remove_matched() {
     a1_board.turn_state += 1;
 }
 
+void a1_removal_arm() {}
+
 void a1_board_fall_refill() {}
 void a1_refill_queue_clear(int) {}
 void a1_element_drop_new(int, int, int, int) {}
@@ -27,3 +29,7 @@ int a1_moves_find(int) {
 }
 void a1_hint_highlight_update() {}
 void a1_field_shuffle() {}
+void a1_hint_dismiss() {
+    a1_board.hint_clock = 0;
+    for (A1_Cell& c : a1_board.cells) c.hint = false;
+}
