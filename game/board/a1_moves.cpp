@@ -140,6 +140,7 @@ void ShowHint() {
 
 void a1_hint_dismiss() {
     A1_Board& b = a1_board;
+    b.hint_clock = 0;
     if (!b.hint_shown) return;
     for (A1_MoveMember& m : b.move_groups[b.hint_index]) {
         if (m.used) a1_cell(m.col, m.row).hint = false;
@@ -182,7 +183,7 @@ int a1_moves_find(int reshuffle) {
 
 void a1_hint_highlight_update() {
     A1_Board& b = a1_board;
-    if (b.intro_running || !b.hint_shown) return;
+    if (b.intro_running || b.end_running || !b.hint_shown) return;
     Group& g = b.move_groups[b.hint_index];
     for (A1_MoveMember& m : g) {
         if (!m.used) continue;

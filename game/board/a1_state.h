@@ -50,6 +50,14 @@ struct A1_ChainEntry {
     int col = 0, row = 0;
 };
 
+// An arrow between two consecutive chain cells: where it stands and which
+// of the six directions it points (A1_ArrowDir, a1_chain.h).
+struct A1_ChainArrow {
+    bool used = false;
+    int x = 0, y = 0;
+    int dir = 0;
+};
+
 // One hero slot: which hero, what charges it and where it stands.
 struct A1_HeroSlot {
     bool active = false;
@@ -176,10 +184,26 @@ struct A1_Board {
     A1_QueueEntry refill_queue[2 * A1_CELLS];
     int refill_current = 0;
     A1_MoveMember move_groups[A1_MOVE_GROUPS][A1_GROUP_MEMBERS];
-    int hint_index = 0;
-    bool hint_shown = false;
-    int hint_clock = 0;
+    int hint_index = 0;  // the group shown (hint_shown and hint_clock are the turn cycle's)
     bool no_moves = false;  // a reshuffle's old elements are falling off the board
+
+    // Turn cycle and chain (turn states, chain drawing, board input, glint)
+    bool chain_started = false;
+    int chain_last_col = 0, chain_last_row = 0;
+    bool chain_changed = false;  // set by every chain change; the input clears it each frame
+    A1_ChainArrow arrows[A1_CELLS];
+    bool field_clear = false;   // no tile layer and no descender left
+    bool time_pending = false;  // time is flying to the timer or still to be added
+    bool quiet_fall = false;    // the Zeus shuffle keeps the fall sound off until the next settle
+    int shown_score_clock = 0;
+    int hint_clock = 0;
+    bool hint_shown = false;  // the move search shows a hint
+    int glint_clock = 0;
+    bool end_running = false;        // the level-finish sequence runs
+    int end_kind = 0;                // 0 won, 1 a life lost, 2 game over
+    bool timer_running = false;      // the level timer runs from the first click
+    bool hero_shots_flying = false;  // set by the heroes while a shot flies
+    bool zeus_shuffle_request = false;
 };
 
 extern A1_Board a1_board;

@@ -14,6 +14,7 @@ enum A1_Picture {
     A1_PIC_LOCK,         // index: cell
     A1_PIC_HERO,         // index: slot * A1_HERO_PICTURES + picture
     A1_PIC_STONE_LIGHT,  // index: variant
+    A1_PIC_ARROW,        // a chain arrow; index: arrow record
 };
 constexpr int A1_HERO_PICTURES = 7;
 
@@ -31,7 +32,7 @@ public:
 
     // Removal pass: what a resolving turn plays and shows.
     // A sound effect, faded in as every board sound is.
-    virtual void PlaySound(const char*) {}
+    virtual void PlaySound(const char* name) = 0;
     // A particle system in the board's particle holder, updating itself.
     virtual void AddParticle(const char*, int, int) {}
     // A number flying from (x, y): effect and static text of one name; the
@@ -54,6 +55,21 @@ public:
     virtual void HintStop(int cell) = 0;
     // A text of the fly pool whose effect and static text share the name, at its own place.
     virtual void Text(const char* name) = 0;
+
+    // Turn cycle and chain
+    // The particle holders, the fly pool and the descender arrow's effect
+    // advance by the frame.
+    virtual void AdvanceEffects(float seconds) = 0;
+    // Advances the element's move; true once its effect has ended.
+    virtual bool MoveAdvance(int cell, float seconds) = 0;
+    // The landing bounce at the element's resting point.
+    virtual void MoveLanding(int cell) = 0;
+    // The in-game menu's slide in (or out): started, then advanced; true
+    // once it has ended.
+    virtual void MenuSlideStart(bool in) = 0;
+    virtual bool MenuSlideAdvance(bool in, float seconds) = 0;
+    // The idle glint on a colour element.
+    virtual void Glint(int cell, int colour) = 0;
 };
 
 A1_View& a1_view();

@@ -113,6 +113,23 @@ public:
     void HintStop(int cell) override { hints_stopped.push_back(cell); }
     void Text(const char* name) override { default_texts.emplace_back(name); }
 
+    // Turn cycle and chain
+    std::vector<std::pair<int, int>> glints;  // cell, colour
+    int effect_advances = 0;
+    int slide_starts[2] = {};  // out, in
+    bool slide_finished = true;
+    int move_advances = 0;
+    std::vector<int> landings;
+    void AdvanceEffects(float) override { ++effect_advances; }
+    bool MoveAdvance(int, float) override {
+        ++move_advances;
+        return true;  // every move ends within the frame
+    }
+    void MoveLanding(int cell) override { landings.push_back(cell); }
+    void MenuSlideStart(bool in) override { ++slide_starts[in ? 1 : 0]; }
+    bool MenuSlideAdvance(bool, float) override { return slide_finished; }
+    void Glint(int cell, int colour) override { glints.emplace_back(cell, colour); }
+
     // The last picture loaded into a slot, "" for none.
     std::string Last(A1_Picture kind, int index) const {
         for (auto it = loads.rbegin(); it != loads.rend(); ++it)
