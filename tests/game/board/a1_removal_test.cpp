@@ -172,6 +172,27 @@ TEST_F(Removal, TheComboGrowsWithTheSameColourTurnAfterTurnAndResetsOnAnother) {
     EXPECT_EQ(view.Played("bonus_delete"), 0) << "a turn that starts with an emerald stays quiet";
 }
 
+TEST_F(Removal, AHerosOneCellTurnScoresOnceAtTheComboItFinds) {
+    for (int turn = 0; turn < 2; ++turn) {
+        NextTurn({"r r r"});
+        Chain({{0, 0}, {1, 0}, {2, 0}});
+        Resolve();
+    }
+    ASSERT_EQ(a1_board.combo, 2);
+    const int before = a1_board.total_score;
+    NextTurn({"g"});
+    a1_board.chain[0] = {true, 0, 0};
+    a1_board.chain_length = 1;
+    Hit(0, 0, 0);
+    a1_board.turn_state = A1_TURN_RESOLVING;
+    a1_removal_arm_hero();
+    EXPECT_EQ(Resolve(), 2);
+    EXPECT_FALSE(a1_cell(0, 0).has_element);
+    EXPECT_EQ(a1_board.total_score, before + 100 * 2) << "the first chain score, at the combo as it was";
+    EXPECT_EQ(a1_board.combo, 2) << "a hero's turn is not compared";
+    EXPECT_TRUE(view.texts.empty()) << "no creation cell, no turn text";
+}
+
 TEST_F(Removal, EmeraldsComeByTheCappedChainLengthInTheLastUnlockedChainCell) {
     struct Case {
         int length;
