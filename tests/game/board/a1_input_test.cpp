@@ -9,6 +9,7 @@
 
 #include "engine/core/main.h"
 #include "game/board/a1_board.h"
+#include "game/screens/a4_ingame_menu.h"
 #include "tests/game/board/turn_fixture.h"
 
 namespace {
@@ -178,7 +179,9 @@ TEST_F(BoardInput, RoutingWhilePausedDuringSequencesAndAfterTheGoal) {
     a1_board.goal_reached = true;
     frame();
     EXPECT_TRUE(MAIN_ScreenIsOn(4)) << "the back action still opens the in-game menu";
-    MAIN_ScreenOff(4);
+    EXPECT_TRUE(a1_board_paused) << "which pauses the board";
+    a4_close();
+    EXPECT_FALSE(a1_board_paused);
     input.polled.clear();
     input.up = {A1_ACT_CLICK, A1_ACT_BOARD_CLICK};
     input.down = {A1_ACT_HOLD};
