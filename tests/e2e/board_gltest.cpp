@@ -269,17 +269,23 @@ TEST(Board, DraggingAChainOfThreeHighlightsItAndItsReleaseStartsTheTurn) {
     const Rgba tile = pictures.Pixel("tile_0_0", dx, dy);
     for (int col : {4, 5}) {
         EXPECT_FALSE(Near(At(h, cx(col) + dx, cy(col, 4) + dy), tile, 24)) << "(" << col << ", 4) glows";
-        EXPECT_TRUE(Near(At(a, cx(col) + dx, cy(col, 4) + dy), tile, 12)) << "(" << col << ", 4) no longer glows";
+        // The turn broke the slab: the bare cell shows.
+        EXPECT_TRUE(Near(At(a, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("sota", dx, dy), 12))
+            << "(" << col << ", 4) no longer glows";
     }
     EXPECT_TRUE(Near(At(h, cx(5) + dx, cy(5, 5) + dy), tile, 12)) << "(5,5) is not in the chain";
-    // The turn has taken the three elements: their cells show the slab.
+    // The chain held the three red elements.
     pictures.OpaquePoint("elementi_0_0", dx, dy);
     for (int col : {4, 5, 6}) {
         EXPECT_TRUE(Near(At(h, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("elementi_0_0", dx, dy), 12) || col == 6)
             << "(" << col << ", 4) held red";
-        EXPECT_TRUE(Near(At(a, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("tile_0_0", dx, dy), 12))
-            << "(" << col << ", 4) is empty after the turn";
     }
+    // Taken out, their slabs broken, the elements above still on their way
+    // down: below the centre (where the last cell shows the turn's score)
+    // each cell shows the bare cell.
+    for (int col : {4, 5, 6})
+        EXPECT_TRUE(Near(At(a, cx(col), cy(col, 4) + 15), pictures.Pixel("sota", 0, 15), 12))
+            << "(" << col << ", 4) is empty after the turn";
 }
 
 class BoardLevels : public ::testing::TestWithParam<int> {};
