@@ -1,7 +1,8 @@
 // The board steps that come with later parts of the board: the backdrop,
 // the HUD and hero panel, the basket, big texts and hero pop-ups, the level
 // start and finish sequences, the field waves, tips and trophies, the
-// flights, shards, bolts and chain arrows, and the mosaic kind. Each is
+// flights, shards and bolts, the heroes, line bonuses, box hits, the
+// score, and the mosaic kind. Each is
 // called where the level set-up and the draw order need it and does the
 // least that keeps the board playable and visible; its own module replaces
 // it here.
