@@ -42,7 +42,7 @@ void a1_score_box_hit(int hit_slot) {
                 if (!a1_need_int({"a1_score", "SCORE_YASCHIK"}, v)) return;
                 v *= b.combo;
                 a1_score_add(v);
-                a1_view().FlyText("text_score_turn", c.x, c.y, v);
+                a1_view().AddFlyText("text_score_turn", c.x, c.y, 0, 0, v);
                 BoxLevelDown(c, a1_index(col, row));
                 break;
             }
@@ -68,7 +68,7 @@ void a1_box_hits_update() {
                     v *= b.combo;
                     if (e.hit_time[k] > 0) {
                         a1_score_add(v);
-                        a1_view().FlyText("text_score_turn", c.x, c.y, v);
+                        a1_view().AddFlyText("text_score_turn", c.x, c.y, 0, 0, v);
                     } else {
                         b.turn_total += v;  // given with the turn score
                     }
@@ -93,7 +93,7 @@ void a1_score_lock_hit(int col, int row, int) {
     // Only the first level's opening takes the combo.
     if (c.lock_level == 1) v *= b.combo;
     a1_score_add(v);
-    a1_view().FlyText("text_score_turn", c.x, c.y, v);
+    a1_view().AddFlyText("text_score_turn", c.x, c.y, 0, 0, v);
     c.lock_level -= 1;
     if (c.lock_level == 1) {
         if (!a1_view().Load(A1_PIC_LOCK, a1_index(col, row), "zamok_0"))

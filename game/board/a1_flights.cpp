@@ -97,7 +97,7 @@ void Theseus(int slot) {
 }
 
 // A point shown by a fly text.
-void Text(const char* name, int x, int y, int v) { a1_view().FlyText(name, x, y, v); }
+void Text(const char* name, int x, int y, int v) { a1_view().AddFlyText(name, x, y, 0, 0, v); }
 
 void ArriveHero(int kind, int x, int y) {
     a1_view().Particle(A1_HOLDER_MAIN, "a1_geroy_add", x, y);
@@ -133,7 +133,7 @@ void ArriveDescender(int f, int x, int y) {
     a1_level_complete_check();
     view.Particle(A1_HOLDER_MAIN, "a1_korzina_add", -1000, -1000);
     a1_board.basket_refresh = true;
-    for (int i = 0; i < 3; ++i) view.Sound("tile_add");
+    for (int i = 0; i < 3; ++i) view.PlaySound("tile_add");
 }
 
 void ArriveEmerald(int f, int kind, int x, int y) {
@@ -147,7 +147,7 @@ void ArriveEmerald(int f, int kind, int x, int y) {
         if (!a1_need_int({"a1_score", "SCORE_ZA_IZUMR", i}, v)) return;
         a1_score_add(v);
         Text("text_score_izumrud", x, y, v);
-        view.Sound("score_add");
+        view.PlaySound("score_add");
         return;
     }
     int v = 0, cap = 0;
@@ -158,7 +158,7 @@ void ArriveEmerald(int f, int kind, int x, int y) {
     Text("text_castle_izumrud", x, y, v);
     view.CastleEmerald();
     a1_tip_emerald_collected();
-    view.Sound("emerald_add");
+    view.PlaySound("emerald_add");
 }
 
 void ArriveTime(int f, const char* key, int x, int y) {
@@ -171,7 +171,7 @@ void ArriveTime(int f, const char* key, int x, int y) {
     a1_board.time_add_clock = 0;
     Text("text_bonus_time", x, y, ms / 1000);
     if (a1_board.elapsed_ms < 0) a1_board.elapsed_ms = 0;
-    view.Sound("time_add");
+    view.PlaySound("time_add");
 }
 
 void Arrive(int f) {
@@ -239,7 +239,7 @@ void a1_element_remove(int col, int row, int fall_out, int hero_slot) {
         fl.trail = view.Particle(A1_HOLDER_TRAIL, "a1_opuscanec_train", c.x, c.y);
         fl.leg = 0;
         c.flight_pending = true;
-        view.Sound("opuscanec_delete");
+        view.PlaySound("opuscanec_delete");
         return;
     } else if (t == A1_TIME_BONUS) {
         if (!Picture(f, "time_polet")) return;
@@ -266,7 +266,7 @@ void a1_element_remove(int col, int row, int fall_out, int hero_slot) {
         Path(f, "Polet_Izumrud", c.x, c.y, tx, ty);
         std::snprintf(name, sizeof name, "a1_izumrud%i_train", i + 1);
         fl.trail = view.Particle(A1_HOLDER_TRAIL, name, c.x, c.y);
-        view.Sound("emerald_delete");
+        view.PlaySound("emerald_delete");
         return;
     } else {
         // Nothing else flies (stones and bonus elements burst where they are).

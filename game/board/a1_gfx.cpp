@@ -149,9 +149,9 @@ public:
     void ParticleStop(A1_Holder h, int handle) override {
         if (handle >= 0) HolderOf(h).Stop(handle, false);
     }
-    void Sound(const char* name) override { SND_Play(name, -1000); }
-    void FlyText(const char* name, int x, int y, int value) override {
-        a1_fly_pool.AddText(name, 0, x, y, 0, 0, 0, name, value);
+    void PlaySound(const char* name) override { SND_Play(name, -1000); }
+    void AddFlyText(const char* name, int x, int y, int to_x, int to_y, int value) override {
+        a1_fly_pool.AddText(name, 0, x, y, to_x, to_y, 0, name, value);
     }
     void CastleEmerald() override { a1_board_pictures[A1_BP_CASTLE_EMERALD].SetFXName("a1_castle_emerald", false); }
 };

@@ -75,7 +75,7 @@ void a1_shards_spawn(int x, int y, int kind, int strength, int variant) {
         }
         view.OwnMotion(A1_MOVER_SHARD, s, path, x, y);
     }
-    view.Sound(b.sound);
+    view.PlaySound(b.sound);
 }
 
 void a1_shards_free_finished() {

@@ -51,7 +51,7 @@ void ScoreBatch(int batch) {
         return;
     a1_score_add(v);
     A1_View& view = a1_view();
-    view.FlyText("text_score_tile", bx, by, v);
+    view.AddFlyText("text_score_tile", bx, by, 0, 0, v);
     view.Particle(A1_HOLDER_MAIN, "a1_korzina_add", -1000, -1000);
     landed = 0;
     a1_board.basket_refresh = true;
@@ -70,7 +70,7 @@ void a1_tile_layer_delete(int col, int row, int hit_slot, int batch) {
         c.layers = 0;
         return;
     }
-    view.Sound("tile_delete");
+    view.PlaySound("tile_delete");
     static const char* const cell_pictures[] = {"sota", "tile_0_0", "tile_1_0"};
     static const char* const tile_pictures[] = {"tile_0_0", "tile_1_0", "tile_2_0"};
     if (c.layers >= 3) return;
@@ -107,7 +107,7 @@ void a1_tile_fly_update() {
             view.Particle(A1_HOLDER_MAIN, "a1_tile_score", -1000, -1000);
             ++a1_board.landed_tiles[b];
             a1_board.tile_used[b][s] = false;
-            view.Sound("tile_add");
+            view.PlaySound("tile_add");
         }
         if (BatchFlying(b))
             any = true;

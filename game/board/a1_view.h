@@ -57,9 +57,9 @@ public:
     // A particle system at (x, y), (-1000, -1000) its own place; its handle, -1 none.
     virtual int Particle(A1_Holder, const char* /*name*/, int /*x*/, int /*y*/) { return -1; }
     virtual void ParticleStop(A1_Holder, int /*handle*/) {}
-    virtual void Sound(const char* /*name*/) {}
-    // A flying number: the static text `name` formats `value`, the effect `name` carries it.
-    virtual void FlyText(const char* /*name*/, int /*x*/, int /*y*/, int /*value*/) {}
+    virtual void PlaySound(const char*) {}
+    // A number flying from (x, y): effect and static text of one name.
+    virtual void AddFlyText(const char*, int, int, int, int, int) {}
     // The HUD's castle emerald jumps when an emerald reaches the counter.
     virtual void CastleEmerald() {}
 };

@@ -77,8 +77,10 @@ public:
         return next_handle++;
     }
     void ParticleStop(A1_Holder h, int handle) override { stopped_particles.push_back({h, handle}); }
-    void Sound(const char* name) override { sounds.emplace_back(name); }
-    void FlyText(const char* name, int x, int y, int value) override { texts.push_back({name, x, y, value}); }
+    void PlaySound(const char* name) override { sounds.emplace_back(name); }
+    void AddFlyText(const char* name, int x, int y, int, int, int value) override {
+        texts.push_back({name, x, y, value});
+    }
     void CastleEmerald() override { ++castle_emeralds; }
 
     void Finish(A1_Mover m, int index) { finished.insert({m, index}); }
