@@ -154,6 +154,35 @@ public:
         a1_fly_pool.AddText(name, 0, x, y, to_x, to_y, 0, name, value);
     }
     void CastleEmerald() override { a1_board_pictures[A1_BP_CASTLE_EMERALD].SetFXName("a1_castle_emerald", false); }
+
+    // Refill and move search.
+    void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) override {
+        if (cell < 0 || cell >= A1_CELLS) return;
+        CFX& fx = a1_element_gfx[cell].move_fx;
+        fx.StartByName(effect, -1000, -1000, -1000, -1000);
+        fx.SetParamsAndStart(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                             static_cast<float>(y1), 1);
+        if (delay_ms > 0) fx.SetDelay(static_cast<float>(delay_ms), 0);
+    }
+    void MoveTakeOver(int cell, int& x, int& y) override {
+        if (cell < 0 || cell >= A1_CELLS) return;
+        CFX& fx = a1_element_gfx[cell].move_fx;
+        x = static_cast<int>(fx.GetX());
+        y = static_cast<int>(fx.GetY());
+        fx.Stop();
+    }
+    void HintStart(int cell, int x, int y) override {
+        if (cell >= 0 && cell < A1_CELLS) a1_element_gfx[cell].sprite.SetFX("Element_Podskazka", false, x, y, x, y);
+    }
+    bool HintRunning(int cell) override {
+        return cell >= 0 && cell < A1_CELLS && !a1_element_gfx[cell].sprite.Line().IsFinished();
+    }
+    void HintStop(int cell) override {
+        // Back to the picture's own effects.
+        if (cell >= 0 && cell < A1_CELLS) a1_element_gfx[cell].sprite.SetFX(nullptr, false, -1000, -1000, -1000, -1000);
+    }
+    void Sound(const char* name) override { SND_Play(name, -1000); }
+    void Text(const char* name) override { a1_fly_pool.AddText(name, 0, -1000, -1000, -1000, -1000, 0, name); }
 };
 
 EngineView g_engine_view;

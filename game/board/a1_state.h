@@ -84,6 +84,20 @@ struct A1_Flight {
     int leg = 0;            // descenders: 0 out of the field, 1 into the basket
 };
 
+// Refill and move search: one entry of a refill queue, one member of a move group.
+struct A1_QueueEntry {
+    bool used = false;
+    int col = 0, row = 0;
+};
+struct A1_MoveMember {
+    bool used = false;
+    int col = 0, row = 0;
+    int type = 0;  // the group's search type when the member joined
+    bool expanded = false;
+};
+constexpr int A1_MOVE_GROUPS = 20;
+constexpr int A1_GROUP_MEMBERS = 20;
+
 struct A1_Board {
     A1_Cell cells[A1_CELLS];
     A1_Element elements[A1_CELLS];
@@ -149,7 +163,6 @@ struct A1_Board {
     // Flights, tile layers, the basket and shards.
     A1_Flight flights[A1_FLIGHTS];
     bool flights_active = false;
-    bool no_moves = false;  // the no-moves fall-out: flights end without arriving
     int level_emeralds = 0;
     bool tile_used[A1_TILE_BATCHES][A1_TILES_PER_BATCH] = {};
     int tile_batch = 0;
@@ -165,6 +178,16 @@ struct A1_Board {
     // Box and lock hits.
     bool box_hit_flag = false;  // a line-scheduled box hit still waits
     int combo = 1;
+
+    // Refill and move search (queues, move groups, hint, reshuffle).
+    // Entry i of queue q is slot 2i + q.
+    A1_QueueEntry refill_queue[2 * A1_CELLS];
+    int refill_current = 0;
+    A1_MoveMember move_groups[A1_MOVE_GROUPS][A1_GROUP_MEMBERS];
+    int hint_index = 0;
+    bool hint_shown = false;
+    int hint_clock = 0;
+    bool no_moves = false;  // a reshuffle's old elements are falling off the board
 };
 
 extern A1_Board a1_board;

@@ -62,6 +62,22 @@ public:
     virtual void AddFlyText(const char*, int, int, int, int, int) {}
     // The HUD's castle emerald jumps when an emerald reaches the counter.
     virtual void CastleEmerald() {}
+
+    // Refill and move search: element moves, the hint effect, sounds and
+    // texts. Cells are indexes (a1_index); points are pixels.
+    // Starts the element's move from one point to another, held back by
+    // delay_ms before it moves.
+    virtual void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) = 0;
+    // Where the element's running move has brought it (whole pixels); the move stops there.
+    virtual void MoveTakeOver(int cell, int& x, int& y) = 0;
+    // The hint effect on the element's picture, at its resting point; its
+    // end; stopping it early.
+    virtual void HintStart(int cell, int x, int y) = 0;
+    virtual bool HintRunning(int cell) = 0;
+    virtual void HintStop(int cell) = 0;
+    virtual void Sound(const char* name) = 0;
+    // A text of the fly pool whose effect and static text share the name, at its own place.
+    virtual void Text(const char* name) = 0;
 };
 
 A1_View& a1_view();
