@@ -97,6 +97,8 @@ void a1_tile_layer_delete(int col, int row, int hit_slot, int batch) {
         a1_fatal("a1_tile_layer_delete", "picture \"%s\" failed to load", tile_pictures[c.layers]);
 }
 
+bool a1_tiles_flying() { return a1_board.tiles_flying; }
+
 void a1_tile_fly_update() {
     A1_View& view = a1_view();
     bool any = false;
@@ -205,7 +207,7 @@ void a1_level_complete_check() {
 }
 
 void a1_level_won_cleanup() {
-    a1_shards_free_finished();
+    a1_shards_cleanup();
     A1_Board& b = a1_board;
     if (!b.level_won || !b.goal_check_on || a1_shards_any()) return;
     b.shown_score = b.total_score;
