@@ -65,7 +65,6 @@ void a1_hero_targeting_input(bool, bool) {}
 void a1_hero_set_available(int) {}
 void a1_tip_emerald_collected() {}
 void a1_tip_tile_basket() {}
-void a1_won_turn_reset() {}
 
 void a1m_begin() {}
 void a1m_close() {}

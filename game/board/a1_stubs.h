@@ -1,7 +1,7 @@
 // The board steps that come with later parts of the board: the backdrop,
-// the HUD and hero panel, the basket, big texts and hero pop-ups, the level
-// start and finish sequences, the field waves, tips and trophies, the
-// flights, shards, bolts and chain arrows, and the mosaic kind. Each is
+// the HUD and hero panel, big texts and hero pop-ups, the level start and
+// finish sequences, the field waves, tips and trophies, the heroes, bolts
+// and lightning, and the mosaic kind. Each is
 // called where the level set-up and the draw order need it and does the
 // least that keeps the board playable and visible; its own module replaces
 // it here.
@@ -62,12 +62,10 @@ void a1_stat_menu_input();
 // Hero buttons and powers; the targeting clicks and the right-button cancel.
 void a1_heroes_input();
 void a1_hero_targeting_input(bool click_released, bool rclick_released);
-// What flights, tiles and hits hand on: a charged hero slot, the win
-// sequence, two tips, and the chain's and hint's part of the won clean-up.
+// What flights and tiles hand on: a charged hero slot and two tips.
 void a1_hero_set_available(int slot);
 void a1_tip_emerald_collected();
 void a1_tip_tile_basket();
-void a1_won_turn_reset();
 
 // Mosaic levels.
 void a1m_begin();

@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "game/board/a1_chain.h"
+#include "game/board/a1_moves.h"
 #include "game/board/a1_score.h"
 #include "game/board/a1_shards.h"
 #include "game/board/a1_state.h"
@@ -212,7 +214,9 @@ void a1_level_won_cleanup() {
     if (!b.level_won || !b.goal_check_on || a1_shards_any()) return;
     b.shown_score = b.total_score;
     b.won_freeze = true;
-    a1_won_turn_reset();
+    a1_hint_dismiss();
+    a1_chain_arrows_clear();
+    b.chain_started = false;
     b.marked_count = 0;
     for (int i = 0; i < A1_CELLS; ++i) {
         A1_Cell& c = b.cells[i];
