@@ -31,7 +31,8 @@ bool TileArea(int x, int y, int& area) {
         return false;
     for (int i = 1; i <= n; ++i) {
         int ax = 0, ay = 0;
-        if (!a1_need_int({"a1_constants", "tile_line_x", i}, ax) || !a1_need_int({"a1_constants", "tile_line_y", i}, ay))
+        if (!a1_need_int({"a1_constants", "tile_line_x", i}, ax) ||
+            !a1_need_int({"a1_constants", "tile_line_y", i}, ay))
             return false;
         if (x >= ax && x <= ax + w && y >= ay && y <= ay + h) {
             area = i;

@@ -16,10 +16,10 @@ enum A1_Picture {
     A1_PIC_STONE_LIGHT,  // index: variant
     A1_PIC_ARROW,        // a chain arrow; index: arrow record
     // Flights, flying tiles, shards and the basket.
-    A1_PIC_FLIGHT,  // index: flight record
+    A1_PIC_FLIGHT,    // index: flight record
     A1_PIC_TILE_FLY,  // index: batch * A1_TILES_PER_BATCH + slot
-    A1_PIC_SHARD,   // index: shard record
-    A1_PIC_BASKET,  // index: 0 the basket, 1 its light
+    A1_PIC_SHARD,     // index: shard record
+    A1_PIC_BASKET,    // index: 0 the basket, 1 its light
 };
 
 // What moves on the drawing side for a rule record: a flight, a flying tile

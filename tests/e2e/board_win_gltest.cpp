@@ -67,8 +67,7 @@ public:
         }
         testsupport::MakeDirs(dir_ / "config/levels");
         WriteFile(dir_ / "config/levels/level_1.lua", kLevel);
-        WriteFile(dir_ / "q_gamedata.lua",
-                  ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData);
+        WriteFile(dir_ / "q_gamedata.lua", ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData);
     }
     std::string path() const { return dir_.path(); }
 
@@ -113,8 +112,8 @@ TEST(BoardWin, TwoChainsClearASmallLevelAndTheBoardSaysItIsComplete) {
     const std::string before = home / "before.png", flying = home / "flying.png", later = home / "later.png",
                       settled = home / "settled.png", won = home / "won.png";
     const std::string script = std::string(kClickToTheBoard) + "snapshot " + before + "\n" + Chain() +
-                               "wait 12\nsnapshot " + flying + "\n" +    // tiles, shards and the descender leave
-                               "wait 20\nsnapshot " + later + "\n" +    // the descender on its way out
+                               "wait 12\nsnapshot " + flying + "\n" +  // tiles, shards and the descender leave
+                               "wait 20\nsnapshot " + later + "\n" +   // the descender on its way out
                                "move 2 2\nwait 150\nsnapshot " + settled + "\n" + Chain() +
                                "move 2 2\nwait 150\nsnapshot " + won + "\n" + "close\nwait 3\nclose\n";
     ASSERT_EQ(game.Run(script), 0);

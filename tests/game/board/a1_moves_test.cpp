@@ -19,7 +19,8 @@ protected:
     KVLE_LuaState data;
     void SetUp() override {
         BoardTest::SetUp();
-        testsupport::WriteFile(game / "t.lua", "a1_constants = { no_moves_pause_new_el = 500, no_moves_pause = 700 }\n");
+        testsupport::WriteFile(game / "t.lua",
+                               "a1_constants = { no_moves_pause_new_el = 500, no_moves_pause = 700 }\n");
         data.Open();
         data.DoFile("t.lua");
         a1_tuning_use(&data);
