@@ -1,7 +1,10 @@
 // Stand-ins for the board steps still to come (see a1_stubs.h).
 #include "game/board/a1_stubs.h"
 
+#include <cstdio>
+
 #include "engine/core/log.h"
+#include "engine/gui/fnt_static.h"
 #include "game/board/a1_state.h"
 
 void a1_backdrop_build() {}
@@ -26,7 +29,12 @@ void a1_field_appear() { a1_board.field_wave = true; }
 void a1_field_wave_step() { a1_board.field_wave = false; }
 
 void a1_backdrop_draw() {}
-void a1_hud_draw() {}
+// Of the HUD only the score, seven digits as the HUD prints it.
+void a1_hud_draw() {
+    char text[16];
+    std::snprintf(text, sizeof text, "%07d", a1_board.shown_score > 0 ? a1_board.shown_score : 0);
+    FNT_Printer().FNT_PrintStatic("a1_score", text);
+}
 void a1_hero_panel_draw() {}
 void a1_show_tiles_draw() {}
 void a1_bolts_draw() {}
