@@ -55,15 +55,19 @@ TEST_F(Turn, AChainOfThreeResolvesThroughEveryState) {
         EXPECT_EQ(a1_element(col, 0).hit_time[0], 0) << "an immediate hit";
     }
     EXPECT_FALSE(a1_board.arrows[0].used) << "the release takes the arrows away";
-    // The stand-in removal takes the chain out at once; the same frame
-    // then refills (1) and cleans up (2).
+    // The removal pass takes the chain out and scores it; the turn ends in
+    // the next frame, which then refills (1) and cleans up (2).
+    a1_board_update();
+    EXPECT_EQ(a1_turn_state, A1_TURN_RESOLVING);
+    EXPECT_EQ(a1_board.total_score, 30 + 3 * 30) << "the chain and the three boxes beside it";
     a1_board_update();
     EXPECT_EQ(a1_turn_state, A1_TURN_IDLE);
+    EXPECT_FALSE(MAIN_QuitFlag);
     EXPECT_TRUE(a1_board.settle) << "state 1 asked for the settle step";
     EXPECT_EQ(a1_board.chain_length, 0);
     EXPECT_FALSE(a1_board.chain_started);
     for (int col = 0; col < 3; ++col) {
-        EXPECT_FALSE(a1_cell(col, 0).has_element);
+        EXPECT_TRUE(a1_element(col, 0).moving) << "a new element drops in";
         EXPECT_FALSE(a1_cell(col, 0).marked);
         EXPECT_TRUE(a1_cell(col, 0).removal_done);
         EXPECT_FALSE(a1_cell(col, 0).hit_breaks_layer[0]);
@@ -235,10 +239,17 @@ TEST_F(Turn, FallingElementsLandThenRestAndDescendersLeaveAtTheBottom) {
     EXPECT_TRUE(a1_element_moves_update(existing, layers));
     EXPECT_FALSE(a1_element(0, 0).moving);
     EXPECT_EQ(Count("element_fall"), 1) << "one sound for all that landed";
-    EXPECT_FALSE(a1_cell(1, 9).has_element) << "a descender in the last row leaves";
-    EXPECT_TRUE(a1_cell(1, 9).flight_pending);
-    EXPECT_FALSE(a1_element(1, 9).visible);
+    // The descender in the last row has left and the refill ran at once:
+    // its cell, below a hole, gets a new element dropping in; the other
+    // descender falls into the empty cell below it.
+    EXPECT_NE(a1_element(1, 9).type, A1_DESCENDER) << "a descender in the last row leaves";
+    EXPECT_TRUE(a1_element(1, 9).moving);
+    EXPECT_EQ(a1_element(1, 1).type, A1_DESCENDER);
+    EXPECT_TRUE(a1_element(1, 1).moving);
     EXPECT_TRUE(a1_cell(1, 0).has_element);
+    ASSERT_FALSE(view.moves.empty());
+    EXPECT_EQ(view.moves.back().effect, "Padenie_el_tile_fast");
+    for (int frame = 0; frame < 4; ++frame) a1_element_moves_update(existing, layers);
     EXPECT_FALSE(a1_element_moves_update(existing, layers)) << "all rest";
 }
 
