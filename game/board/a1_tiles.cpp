@@ -154,7 +154,7 @@ int a1_basket_refresh_step() {
         const A1_Cell& c = b.cells[i];
         if (!c.exists) continue;
         remaining += c.layers > 0 ? c.layers : 0;
-        if (c.has_element && b.elements[i].visible && b.elements[i].type == A1_DESCENDER) ++remaining;
+        if (b.elements[i].visible && b.elements[i].type == A1_DESCENDER) ++remaining;
     }
     // A level with no goal at all is complete from the start.
     const int percent = b.goal_total > 0 ? 100 - remaining * 100 / b.goal_total : 100;
