@@ -44,7 +44,7 @@ int Special(int col, int row) {
         int col, row, code;
     };
     static const At kCells[] = {
-        {2, 2, 0},   {5, 7, 1},   {9, 3, 2},   {11, 8, 3},    // boxes, with and without picture
+        {2, 2, 0},   {5, 7, 1},    {9, 3, 2},   {11, 8, 3},   // boxes, with and without picture
         {3, 5, 11},  {8, 6, 12},                              // locks
         {1, 8, 6},   {12, 2, 6},                              // stones
         {4, 0, 7},   {10, 0, 7},                              // descenders
@@ -164,8 +164,7 @@ int main(int argc, char** argv) {
             draw.push_back(d);
         }
         if (MAIN_QuitFlag) {
-            std::fprintf(stderr, "bench_board: the board stopped at frame %d (see the log in %s)\n", f,
-                         home.c_str());
+            std::fprintf(stderr, "bench_board: the board stopped at frame %d (see the log in %s)\n", f, home.c_str());
             return 1;
         }
     }

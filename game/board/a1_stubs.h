@@ -1,10 +1,9 @@
 // The board steps that come with later parts of the board: the backdrop,
 // the HUD and hero panel, big texts and hero pop-ups, the level start and
-// finish sequences, the field waves, tips and trophies, the heroes, bolts
-// and lightning, and the mosaic kind. Each is
-// called where the level set-up and the draw order need it and does the
-// least that keeps the board playable and visible; its own module replaces
-// it here.
+// finish sequences, the field waves, tips and trophies, the heroes, bolts,
+// line bonuses and lightning, and the mosaic kind. Each is called where
+// the level set-up and the draw order need it and does the least that
+// keeps the board playable and visible; its own module replaces it here.
 #pragma once
 
 // Level set-up.

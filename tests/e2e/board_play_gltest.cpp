@@ -25,7 +25,7 @@ using testsupport::TempDir;
 using testsupport::WriteFile;
 using Cell = std::pair<int, int>;
 
-constexpr int kColours = 4;  // r g b y
+constexpr int kColours = 4;                 // r g b y
 constexpr int kStartX = 150, kStartY = 70;  // levels_startxy.level_1
 
 int X(Cell c) { return kStartX + 44 * c.first; }
@@ -83,7 +83,8 @@ std::string Profile(int score) {
 void MakeFolder(const TempDir& folder) {
     const std::string game = OLTRAVIA_GAME_DIR;
     for (const auto& e : fs::directory_iterator(game))
-        if (e.path().filename() != "config") fs::create_symlink(e.path(), fs::path(folder.path()) / e.path().filename());
+        if (e.path().filename() != "config")
+            fs::create_symlink(e.path(), fs::path(folder.path()) / e.path().filename());
     testsupport::MakeDirs(folder / "config/levels");
     for (const auto& e : fs::directory_iterator(game + "/config"))
         if (e.path().filename() != "levels")
@@ -159,7 +160,7 @@ bool Swells(const e2e::Picture& calm, const e2e::Picture& frame, Cell c) {
 
 bool Neighbours(Cell a, Cell b) {
     const int row2 = a.first % 2 == 0 ? a.second - 1 : a.second + 1;
-    const Cell n[6] = {{a.first + 1, a.second}, {a.first + 1, row2},   {a.first - 1, a.second},
+    const Cell n[6] = {{a.first + 1, a.second}, {a.first + 1, row2},     {a.first - 1, a.second},
                        {a.first - 1, row2},     {a.first, a.second - 1}, {a.first, a.second + 1}};
     return std::find(std::begin(n), std::end(n), b) != std::end(n);
 }
@@ -194,12 +195,13 @@ TEST(BoardPlay, ChainsLeaveColumnsFallNewElementsDropInScoreAddsUpAndAHintFollow
         script += "move " + std::to_string(X(cells[0])) + " " + std::to_string(Y(cells[0])) + "\npress left\nwait 3\n";
         for (std::size_t k = 1; k < cells.size(); ++k)
             script += "move " + std::to_string(X(cells[k])) + " " + std::to_string(Y(cells[k])) + "\nwait 3\n";
-        script += "release left\nwait 120\nmove 2 2\nwait 2\nsnapshot " + (home / ("turn_" + std::to_string(i) + ".png")) +
-                  "\n";
+        script += "release left\nwait 120\nmove 2 2\nwait 2\nsnapshot " +
+                  (home / ("turn_" + std::to_string(i) + ".png")) + "\n";
     }
     // The hint comes a while after the last settle; shots every 4 frames cover it.
     script += "wait 200\nsnapshot " + (home / "calm.png") + "\nwait 40\n";
-    for (int i = 0; i < kHintShots; ++i) script += "wait 4\nsnapshot " + (home / ("hint_" + std::to_string(i) + ".png")) + "\n";
+    for (int i = 0; i < kHintShots; ++i)
+        script += "wait 4\nsnapshot " + (home / ("hint_" + std::to_string(i) + ".png")) + "\n";
     script += "close\nwait 3\nclose\n";
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();
@@ -229,8 +231,7 @@ TEST(BoardPlay, ChainsLeaveColumnsFallNewElementsDropInScoreAddsUpAndAHintFollow
         for (int row = 0; row < n; ++row)
             EXPECT_FALSE(pictures.Bare(turns[i], {col, row})) << "a new element in (" << col << ", " << row << ")";
         for (std::size_t later = i + 1; later < std::size(kChains); ++later)
-            for (const Cell& c : kChains[later].cells)
-                EXPECT_EQ(pictures.ColourAt(turns[i], c), kChains[later].colour);
+            for (const Cell& c : kChains[later].cells) EXPECT_EQ(pictures.ColourAt(turns[i], c), kChains[later].colour);
     }
 
     // The score the HUD shows is what a run starting with that score shows.
@@ -238,8 +239,8 @@ TEST(BoardPlay, ChainsLeaveColumnsFallNewElementsDropInScoreAddsUpAndAHintFollow
     EXPECT_EQ(expected, 30 + 45 * 2 + 60);
     e2e::Game reference(home2, folder.path());
     WritePlayer(reference, expected);
-    ASSERT_EQ(reference.Run(std::string(kToTheBoard) + "snapshot " + (home2 / "score.png") + "\nclose\nwait 3\nclose\n"),
-              0);
+    ASSERT_EQ(
+        reference.Run(std::string(kToTheBoard) + "snapshot " + (home2 / "score.png") + "\nclose\nwait 3\nclose\n"), 0);
     const e2e::Picture shown = e2e::LoadPicture(home2 / "score.png");
     const e2e::Picture& last = turns.back();
     ASSERT_EQ(shown.w, 800);
