@@ -79,7 +79,7 @@ void Theseus(int slot) {
     Path(f, "Polet_Bon_Time", h.x + dx, h.y + dy, tx, ty);
 }
 
-// A point shown by a fly text.
+// A fly text of v at (x, y).
 void Text(const char* name, int x, int y, int v) { a1_view().AddFlyText(name, x, y, 0, 0, v); }
 
 void ArriveHero(int kind, int x, int y) {
