@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "engine/core/log.h"
 #include "engine/gui/fnt_static.h"
 #include "game/board/a1_state.h"
 
@@ -34,19 +35,14 @@ void a1_hud_draw() {
     std::snprintf(text, sizeof text, "%07d", a1_board.shown_score > 0 ? a1_board.shown_score : 0);
     FNT_Printer().FNT_PrintStatic("a1_score", text);
 }
-void a1_basket_update() {}
 void a1_hero_panel_draw() {}
 void a1_show_tiles_draw() {}
-void a1_tile_fly_draw() {}
-void a1_element_flight_draw() {}
-void a1_shards_draw() {}
 void a1_bolts_draw() {}
 void a1_hero_shots_draw() {}
 void a1_bigtext_draw() {}
 void a1_hero_flashes_draw() {}
 void a1_herotext_draw() {}
 
-void a1_level_complete_check() {}
 void a1_backdrop_update() {}
 void a1_timer_update() {}
 void a1_bigtext_update() {}
@@ -61,27 +57,22 @@ void a1_level_end_skip() {}
 // The finish shows nothing yet; it only stands the board still.
 void a1_level_end_begin(int kind) {
     if (a1_board.end_running) return;
+    if (kind == 0) LOG_Message(LOG_INFO, "A1", "a1_level_end_begin", "level %i complete", a1_board.current_level + 1);
     a1_board.end_running = true;
     a1_board.end_kind = kind;
 }
-bool a1_time_in_flight() { return false; }
 bool a1_show_tiles_running() { return false; }
 void a1_show_tiles_start(int, int) {}
-void a1_box_hits_update() {}
-bool a1_flights_active() { return false; }
-void a1_flights_update() {}
-bool a1_tiles_flying() { return false; }
-void a1_tile_fly_update() {}
-void a1_tile_batch_pick() {}
 void a1_hero_flight_update() {}
 bool a1_lightning_running() { return false; }
 void a1_molniya_update() {}
 void a1_bonus_lines_fire() {}
-void a1_shards_cleanup() {}
-void a1_level_won_cleanup() {}
 void a1_stat_menu_input() {}
 void a1_heroes_input() {}
 void a1_hero_targeting_input(bool, bool) {}
+void a1_hero_set_available(int) {}
+void a1_tip_emerald_collected() {}
+void a1_tip_tile_basket() {}
 
 void a1m_begin() {}
 void a1m_close() {}

@@ -246,7 +246,7 @@ TEST(Board, DraggingAChainOfThreeHighlightsItAndItsReleaseStartsTheTurn) {
     const std::string held = home / "held.png", after = home / "after.png";
     ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "move " + at_cell(4, 4) + "press left\nwait 3\nmove " +
                        at_cell(5, 4) + "wait 3\nmove " + at_cell(6, 4) + "wait 3\nsnapshot " + held +
-                       "\nrelease left\nmove 2 2\nwait 2\nsnapshot " + after + "\n" + kCloseTwice),
+                       "\nrelease left\nmove 2 2\nwait 60\nsnapshot " + after + "\n" + kCloseTwice),
               0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
@@ -269,9 +269,10 @@ TEST(Board, DraggingAChainOfThreeHighlightsItAndItsReleaseStartsTheTurn) {
     const Rgba tile = pictures.Pixel("tile_0_0", dx, dy);
     for (int col : {4, 5}) {
         EXPECT_FALSE(Near(At(h, cx(col) + dx, cy(col, 4) + dy), tile, 24)) << "(" << col << ", 4) glows";
-        // The turn broke the slab: the bare cell shows.
+        // Once the slab's tile has flown and the field has settled, the bare
+        // cell shows beside the element that fell in.
         EXPECT_TRUE(Near(At(a, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("sota", dx, dy), 12))
-            << "(" << col << ", 4) no longer glows";
+            << "(" << col << ", 4) no longer glows and has lost its slab";
     }
     EXPECT_TRUE(Near(At(h, cx(5) + dx, cy(5, 5) + dy), tile, 12)) << "(5,5) is not in the chain";
     // The chain held the three red elements.
@@ -280,12 +281,6 @@ TEST(Board, DraggingAChainOfThreeHighlightsItAndItsReleaseStartsTheTurn) {
         EXPECT_TRUE(Near(At(h, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("elementi_0_0", dx, dy), 12) || col == 6)
             << "(" << col << ", 4) held red";
     }
-    // Taken out, their slabs broken, the elements above still on their way
-    // down: below the centre (where the last cell shows the turn's score)
-    // each cell shows the bare cell.
-    for (int col : {4, 5, 6})
-        EXPECT_TRUE(Near(At(a, cx(col), cy(col, 4) + 15), pictures.Pixel("sota", 0, 15), 12))
-            << "(" << col << ", 4) is empty after the turn";
 }
 
 class BoardLevels : public ::testing::TestWithParam<int> {};

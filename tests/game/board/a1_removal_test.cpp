@@ -12,6 +12,7 @@
 #include "game/board/a1_removal.h"
 #include "game/board/a1_removal_hooks.h"
 #include "tests/game/board/board_fixture.h"
+#include "tests/game/board/flight_data.h"
 
 namespace {
 
@@ -32,7 +33,7 @@ protected:
 
     void SetUp() override {
         BoardTest::SetUp();
-        testsupport::WriteFile(game / "data.lua", kData);
+        testsupport::WriteFile(game / "data.lua", std::string(kData) + boardtest::FlightKeys());
         data.Open();
         data.DoFile("data.lua");
         a1_tuning_use(&data);
@@ -99,6 +100,7 @@ protected:
 
 TEST_F(Removal, AChainLeavesInOneFrameScoresByLengthAndTheTurnEndsInTheNext) {
     BuildField({"r r r x g"});
+    a1_cell(3, 0).box_level = 1;
     Chain({{0, 0}, {1, 0}, {2, 0}});
     Hit(3, 0, 0);  // a marked box cell takes no part
 
@@ -110,15 +112,16 @@ TEST_F(Removal, AChainLeavesInOneFrameScoresByLengthAndTheTurnEndsInTheNext) {
     }
     EXPECT_TRUE(a1_cell(4, 0).has_element);
     EXPECT_FALSE(a1_element(3, 0).hit_applied[0]) << "a boxed cell is skipped";
-    EXPECT_EQ(a1_board.total_score, 300);
-    EXPECT_EQ(a1_board.level_score, 300);
+    EXPECT_EQ(a1_cell(3, 0).box_level, 0) << "the box beside the chain took its hit";
+    EXPECT_EQ(a1_board.total_score, 300 + 30);
+    EXPECT_EQ(a1_board.level_score, 300 + 30);
     EXPECT_EQ(a1_board.turn_count, 2);
-    ASSERT_EQ(view.texts.size(), 1u);
-    EXPECT_EQ(view.texts[0].name, "text_score_turn");
-    EXPECT_EQ(view.texts[0].value, 300);
-    EXPECT_EQ(view.texts[0].x, a1_cell(2, 0).x) << "shown at the last chain cell";
-    EXPECT_EQ(view.texts[0].y, a1_cell(2, 0).y);
-    EXPECT_TRUE(view.sounds.empty()) << "hits at time 0 play no destroyer sound";
+    ASSERT_EQ(view.texts.size(), 2u);
+    EXPECT_EQ(view.texts[1].name, "text_score_turn");
+    EXPECT_EQ(view.texts[1].value, 300);
+    EXPECT_EQ(view.texts[1].x, a1_cell(2, 0).x) << "shown at the last chain cell";
+    EXPECT_EQ(view.texts[1].y, a1_cell(2, 0).y);
+    EXPECT_EQ(view.Played("destroyer_delete_element"), 0) << "hits at time 0 play no destroyer sound";
     EXPECT_EQ(a1_board.turn_state, A1_TURN_RESOLVING) << "the turn ends in the frame after its last hit";
 
     a1_board.box_hit_flag = true;
@@ -127,7 +130,7 @@ TEST_F(Removal, AChainLeavesInOneFrameScoresByLengthAndTheTurnEndsInTheNext) {
     a1_board.box_hit_flag = false;
     Frame(200);
     EXPECT_EQ(a1_board.turn_state, A1_TURN_FALL);
-    EXPECT_EQ(a1_board.total_score, 300) << "the turn score is given once";
+    EXPECT_EQ(a1_board.total_score, 330) << "the turn score is given once";
     EXPECT_EQ(a1_board.refill.turns_in_phase, 1);
 }
 
@@ -279,8 +282,8 @@ TEST_F(Removal, AChainOfLockedCellsIsScoredWithoutTextOrEmerald) {
     }
     Chain(cells);
     Resolve();
-    EXPECT_EQ(a1_board.total_score, 500);
-    EXPECT_TRUE(view.texts.empty());
+    EXPECT_EQ(a1_board.total_score, 500 + 5 * 7) << "the chain and each lock's opening";
+    EXPECT_EQ(static_cast<int>(view.texts.size()), 5) << "only the locks show their points";
     EXPECT_EQ(a1_board.creation_col, -1);
     for (int col = 0; col < 5; ++col) {
         EXPECT_TRUE(a1_cell(col, 0).has_element);
@@ -301,8 +304,8 @@ TEST_F(Removal, AnEmeraldUnderALockScoresAtEachHitUntilItLeaves) {
     EXPECT_EQ(a1_cell(0, 1).lock_level, 0);
     Frame(200);
     EXPECT_FALSE(a1_cell(0, 1).has_element);
-    EXPECT_EQ(a1_board.total_score, 300 + 2 * 100);
-    EXPECT_EQ(Texts("text_score_turn"), 3);
+    EXPECT_EQ(a1_board.total_score, 300 + 2 * 100 + 7) << "with the lock's opening";
+    EXPECT_EQ(Texts("text_score_turn"), 4);
     EXPECT_EQ(view.Played("destroyer_delete_element"), 2);
 }
 
@@ -316,7 +319,8 @@ TEST_F(Removal, LineHitsScoreAtOnceAndPlayOneSoundPerKindAndHitTime) {
     Hit(4, 1, 200);
     Hit(5, 1, 200);  // two line bonuses
     Hit(6, 1, 200);
-    boardtest::RandomScript() = {0, 1};
+    // The chain's and the lines' scatter flights and the stone's shards draw first.
+    boardtest::RandomScript() = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 
     Frame(0);
     EXPECT_EQ(a1_board.total_score, 300 + 50);

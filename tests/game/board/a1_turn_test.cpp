@@ -59,7 +59,7 @@ TEST_F(Turn, AChainOfThreeResolvesThroughEveryState) {
     // the next frame, which then refills (1) and cleans up (2).
     a1_board_update();
     EXPECT_EQ(a1_turn_state, A1_TURN_RESOLVING);
-    EXPECT_EQ(a1_board.total_score, 30);
+    EXPECT_EQ(a1_board.total_score, 30 + 3 * 30) << "the chain and the three boxes beside it";
     a1_board_update();
     EXPECT_EQ(a1_turn_state, A1_TURN_IDLE);
     EXPECT_FALSE(MAIN_QuitFlag);

@@ -17,6 +17,7 @@
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_turn.h"
 #include "tests/game/board/board_fixture.h"
+#include "tests/game/board/flight_data.h"
 
 namespace boardtest {
 
@@ -58,14 +59,16 @@ protected:
 
     void SetUp() override {
         BoardTest::SetUp();
-        testsupport::WriteFile(game / "gamedata.lua",
-                               "a1_constants = { time_do_podskazki = 6000, time_mig_el = 1500,\n"
-                               "  opuscanec_light_dxy = { 0, 0 }, opuscanec_arrow_dxy = { 0, 30 },\n"
-                               "  no_moves_pause_new_el = 500 }\n"
-                               "a1_score = { max_score = 9999999, SCORE_ZA_EL = { 10, 20, 30, 45 }, MAX_SCORES_ZA_EL = 4 }\n"
-                               "trophies = { turnlightning = 5 }\n"
-                               "levels_bonus = { LEVEL_1 = { scenarios = 1, turns = { 50, 50 },\n"
-                               "  ver = { { 0 }, { 0 }, { 0 }, { 0 }, { 0 } } } }\n");
+        testsupport::WriteFile(
+            game / "gamedata.lua",
+            std::string("a1_constants = { time_do_podskazki = 6000, time_mig_el = 1500,\n"
+                        "  opuscanec_light_dxy = { 0, 0 }, opuscanec_arrow_dxy = { 0, 30 },\n"
+                        "  no_moves_pause_new_el = 500 }\n"
+                        "a1_score = { max_score = 9999999, SCORE_ZA_EL = { 10, 20, 30, 45 }, MAX_SCORES_ZA_EL = 4 }\n"
+                        "trophies = { turnlightning = 5 }\n"
+                        "levels_bonus = { LEVEL_1 = { scenarios = 1, turns = { 50, 50 },\n"
+                        "  ver = { { 0 }, { 0 }, { 0 }, { 0 }, { 0 } } } }\n") +
+                FlightKeys());
         data.Open();
         data.DoFile("gamedata.lua");
         a1_tuning_use(&data);
