@@ -2,17 +2,21 @@
 // is in a1_render.cpp.
 //
 // Update, in order: paused boards and mosaic levels return at once; the
-// effect containers and the descender arrow advance; a field wave runs its
-// step. The turn cycle, timers, sequences and flights join here in the
-// order of the board's frame as they are built.
+// effect containers and the descender arrow advance; the level-complete
+// check once the goal is reached; a field wave runs its step, or else the
+// flying tiles move; the won clean-up; the element flights. The turn cycle,
+// timers and sequences join here in the order of the board's frame as they
+// are built.
 #include "engine/core/kvle_lua.h"
 #include "engine/core/main.h"
 #include "game/board/a1_board.h"
 #include "game/board/a1_gfx.h"
+#include "game/board/a1_flights.h"
 #include "game/board/a1_level.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_stubs.h"
+#include "game/board/a1_tiles.h"
 #include "game/board/a1_tuning.h"
 
 int a1_open() {
@@ -50,6 +54,13 @@ int a1_board_update() {
     a1_trail_particles.Update();
     a1_fly_pool.Update();
     a1_arrow_fx.Update(static_cast<float>(a1_frame_ms()) / 1000.0f);
-    if (b.field_wave || b.won_freeze) a1_field_wave_step();
+    if (b.goal_reached) a1_level_complete_check();
+    if (b.field_wave || b.won_freeze) {
+        a1_field_wave_step();
+    } else {
+        if (b.tiles_flying) a1_tile_fly_update();
+    }
+    a1_level_won_cleanup();
+    if (b.flights_active) a1_flights_update();
     return 1;
 }

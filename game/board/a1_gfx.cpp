@@ -4,6 +4,7 @@
 #include "engine/gui/gui_button.h"
 #include "engine/gui/win.h"
 #include "engine/media/snd.h"
+#include "game/board/a1_random.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_tuning.h"
 
@@ -15,6 +16,11 @@ CFXSprite a1_board_pictures[A1_BOARD_PICTURES];
 CFX a1_arrow_fx;
 CFX a1_menu_in_fx;
 CFX a1_menu_out_fx;
+A1_MoverGfx a1_flight_gfx[A1_FLIGHTS];
+A1_MoverGfx a1_tile_fly_gfx[A1_FLYING_TILES];
+CFXSprite a1_shard_gfx[A1_SHARDS];
+CFXSprite a1_basket_sprite;
+CFXSprite a1_basket_light;
 CPSHolder a1_particles;
 CPSHolder a1_trail_particles;
 CFXPool a1_fly_pool;
@@ -52,9 +58,29 @@ CFXSprite* SlotOf(A1_Picture kind, int index) {
                        ? &a1_hero_gfx[index / A1_HERO_PICTURES][index % A1_HERO_PICTURES]
                        : nullptr;
         case A1_PIC_STONE_LIGHT: return index >= 0 && index < A1_STONE_VARIANTS ? &a1_stone_light[index] : nullptr;
+        case A1_PIC_FLIGHT: return index >= 0 && index < A1_FLIGHTS ? &a1_flight_gfx[index].sprite : nullptr;
+        case A1_PIC_TILE_FLY: return index >= 0 && index < A1_FLYING_TILES ? &a1_tile_fly_gfx[index].sprite : nullptr;
+        case A1_PIC_SHARD: return index >= 0 && index < A1_SHARDS ? &a1_shard_gfx[index] : nullptr;
+        case A1_PIC_BASKET: return index == 0 ? &a1_basket_sprite : index == 1 ? &a1_basket_light : nullptr;
     }
     return nullptr;
 }
+
+// The path of a flight or flying tile; shards have none.
+CFX* PathOf(A1_Mover m, int index) {
+    if (m == A1_MOVER_FLIGHT && index >= 0 && index < A1_FLIGHTS) return &a1_flight_gfx[index].path;
+    if (m == A1_MOVER_TILE && index >= 0 && index < A1_FLYING_TILES) return &a1_tile_fly_gfx[index].path;
+    return nullptr;
+}
+CFXSprite* SpriteOf(A1_Mover m, int index) {
+    switch (m) {
+        case A1_MOVER_FLIGHT: return SlotOf(A1_PIC_FLIGHT, index);
+        case A1_MOVER_TILE: return SlotOf(A1_PIC_TILE_FLY, index);
+        case A1_MOVER_SHARD: return SlotOf(A1_PIC_SHARD, index);
+    }
+    return nullptr;
+}
+CPSHolder& HolderOf(A1_Holder h) { return h == A1_HOLDER_TRAIL ? a1_trail_particles : a1_particles; }
 
 class EngineView : public A1_View {
 public:
@@ -75,6 +101,88 @@ public:
         a1_hud_pool.Clear();
         a1_board_pictures[A1_BP_ARROW].Free();
     }
+
+    void PathStart(A1_Mover m, int index, const char* fx, int x0, int y0, int x1, int y1) override {
+        if (CFX* p = PathOf(m, index)) {
+            p->StartByName(fx, -1000, -1000, -1000, -1000);
+            p->SetParamsAndStart(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                                 static_cast<float>(y1), 1);
+        }
+    }
+    void PathDelay(A1_Mover m, int index, int ms) override {
+        if (CFX* p = PathOf(m, index)) p->SetDelay(static_cast<float>(ms), 0);
+    }
+    bool PathStep(A1_Mover m, int index) override {
+        CFX* p = PathOf(m, index);
+        if (!p) return true;
+        p->Update(static_cast<float>(a1_frame_ms()) / 1000.0f);
+        return p->IsFinished();
+    }
+    void PathPos(A1_Mover m, int index, int& x, int& y) override {
+        if (const CFX* p = PathOf(m, index)) {
+            x = static_cast<int>(p->GetX());
+            y = static_cast<int>(p->GetY());
+        }
+    }
+    void OwnMotion(A1_Mover m, int index, const char* fx, int x, int y) override {
+        if (CFXSprite* s = SpriteOf(m, index)) s->SetFX(fx, false, x, y, -1000, -1000);
+    }
+    // Own motion advances as the picture is drawn.
+    bool OwnMotionDone(A1_Mover m, int index) override {
+        CFXSprite* s = SpriteOf(m, index);
+        return !s || s->Line().IsFinished();
+    }
+    void OwnMotionStop(A1_Mover m, int index) override {
+        if (CFXSprite* s = SpriteOf(m, index)) s->Line().Stop();
+    }
+    void OwnMotionPos(A1_Mover m, int index, int& x, int& y) override {
+        if (CFXSprite* s = SpriteOf(m, index)) {
+            x = static_cast<int>(s->Line().GetX());
+            y = static_cast<int>(s->Line().GetY());
+        }
+    }
+    void FlightFrameFromElement(int flight, int cell) override {
+        if (flight < 0 || flight >= A1_FLIGHTS || cell < 0 || cell >= A1_CELLS) return;
+        a1_flight_gfx[flight].sprite.Cnt().SetFrame(a1_element_gfx[cell].sprite.Cnt().GetCounter());
+    }
+    int Particle(A1_Holder h, const char* name, int x, int y) override { return HolderOf(h).Add(name, x, y, true); }
+    void ParticleStop(A1_Holder h, int handle) override {
+        if (handle >= 0) HolderOf(h).Stop(handle, false);
+    }
+    void PlaySound(const char* name) override { SND_Play(name, -1000); }
+    void AddFlyText(const char* name, int x, int y, int to_x, int to_y, int value) override {
+        a1_fly_pool.AddText(name, 0, x, y, to_x, to_y, 0, name, value);
+    }
+    void CastleEmerald() override { a1_board_pictures[A1_BP_CASTLE_EMERALD].SetFXName("a1_castle_emerald", false); }
+
+    // Refill and move search.
+    void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) override {
+        if (cell < 0 || cell >= A1_CELLS) return;
+        CFX& fx = a1_element_gfx[cell].move_fx;
+        fx.StartByName(effect, -1000, -1000, -1000, -1000);
+        fx.SetParamsAndStart(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                             static_cast<float>(y1), 1);
+        if (delay_ms > 0) fx.SetDelay(static_cast<float>(delay_ms), 0);
+    }
+    void MoveTakeOver(int cell, int& x, int& y) override {
+        if (cell < 0 || cell >= A1_CELLS) return;
+        CFX& fx = a1_element_gfx[cell].move_fx;
+        x = static_cast<int>(fx.GetX());
+        y = static_cast<int>(fx.GetY());
+        fx.Stop();
+    }
+    void HintStart(int cell, int x, int y) override {
+        if (cell >= 0 && cell < A1_CELLS) a1_element_gfx[cell].sprite.SetFX("Element_Podskazka", false, x, y, x, y);
+    }
+    bool HintRunning(int cell) override {
+        return cell >= 0 && cell < A1_CELLS && !a1_element_gfx[cell].sprite.Line().IsFinished();
+    }
+    void HintStop(int cell) override {
+        // Back to the picture's own effects.
+        if (cell >= 0 && cell < A1_CELLS) a1_element_gfx[cell].sprite.SetFX(nullptr, false, -1000, -1000, -1000, -1000);
+    }
+    void Sound(const char* name) override { SND_Play(name, -1000); }
+    void Text(const char* name) override { a1_fly_pool.AddText(name, 0, -1000, -1000, -1000, -1000, 0, name); }
 };
 
 EngineView g_engine_view;

@@ -54,6 +54,17 @@ extern CFX a1_arrow_fx;
 extern CFX a1_menu_in_fx;
 extern CFX a1_menu_out_fx;
 
+// Flights, flying tiles, shards and the basket, indexed as their records.
+struct A1_MoverGfx {
+    CFXSprite sprite;
+    CFX path;
+};
+extern A1_MoverGfx a1_flight_gfx[A1_FLIGHTS];
+extern A1_MoverGfx a1_tile_fly_gfx[A1_FLYING_TILES];
+extern CFXSprite a1_shard_gfx[A1_SHARDS];
+extern CFXSprite a1_basket_sprite;
+extern CFXSprite a1_basket_light;
+
 extern CPSHolder a1_particles;
 extern CPSHolder a1_trail_particles;
 extern CFXPool a1_fly_pool;

@@ -206,7 +206,7 @@ void a1_level_load() {
     if (a1_stopped()) return;
     b.goal_total = 0;
     b.marked_count = 0;
-    b.basket_band = -1;
+    b.basket_percent = -1;
     b.basket_refresh = true;
     b.show_tiles_clock = 0;
     BuildField(file, path);

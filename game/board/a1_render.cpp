@@ -5,6 +5,7 @@
 #include "engine/media/vid.h"
 #include "game/board/a1_board.h"
 #include "game/board/a1_field_draw.h"
+#include "game/board/a1_flight_draw.h"
 #include "game/board/a1_gfx.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_stubs.h"

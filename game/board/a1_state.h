@@ -74,6 +74,30 @@ struct A1_Refill {
     int weight2[12] = {};
 };
 
+// One element flight: what it brings and how it moves (its picture and
+// path are on the drawing side, under the same index).
+struct A1_Flight {
+    bool active = false;
+    bool targeted = false;  // follows a path to an arrival; else a scatter
+    int trail = -1;         // particle handle, -1 none
+    int kind = 0;           // element type that arrives, or A1_TIME_FLIGHT
+    int leg = 0;            // descenders: 0 out of the field, 1 into the basket
+};
+
+// Refill and move search: one entry of a refill queue, one member of a move group.
+struct A1_QueueEntry {
+    bool used = false;
+    int col = 0, row = 0;
+};
+struct A1_MoveMember {
+    bool used = false;
+    int col = 0, row = 0;
+    int type = 0;  // the group's search type when the member joined
+    bool expanded = false;
+};
+constexpr int A1_MOVE_GROUPS = 20;
+constexpr int A1_GROUP_MEMBERS = 20;
+
 struct A1_Board {
     A1_Cell cells[A1_CELLS];
     A1_Element elements[A1_CELLS];
@@ -105,7 +129,7 @@ struct A1_Board {
     int award_wallpaper = -1, award_avatar = -1, award_trophy = -1;
     int show_tiles_base_ms = 0;
     int show_tiles_clock = 0;
-    int basket_band = -1;
+    int basket_percent = -1;  // at the last basket refresh; -1 before the first
     bool basket_refresh = true;
 
     // HUD values the level start sets.
@@ -135,6 +159,35 @@ struct A1_Board {
     // Level-start sequence: running, and its step (the field is not drawn at step 0).
     bool intro_running = false;
     int intro_step = 0;
+
+    // Flights, tile layers, the basket and shards.
+    A1_Flight flights[A1_FLIGHTS];
+    bool flights_active = false;
+    int level_emeralds = 0;
+    bool tile_used[A1_TILE_BATCHES][A1_TILES_PER_BATCH] = {};
+    int tile_batch = 0;
+    bool tiles_flying = false;
+    bool basket_hidden = false;
+    int basket_particle = -1;
+    bool goal_check_on = true;  // on from the level start
+    bool shard_used[A1_SHARDS] = {};
+    // Time the flights bring, which the HUD's timer gives back in steps.
+    int pending_time_ms = 0;
+    int time_add_clock = 0;
+    int level_score = 0;
+    // Box and lock hits.
+    bool box_hit_flag = false;  // a line-scheduled box hit still waits
+    int combo = 1;
+
+    // Refill and move search (queues, move groups, hint, reshuffle).
+    // Entry i of queue q is slot 2i + q.
+    A1_QueueEntry refill_queue[2 * A1_CELLS];
+    int refill_current = 0;
+    A1_MoveMember move_groups[A1_MOVE_GROUPS][A1_GROUP_MEMBERS];
+    int hint_index = 0;
+    bool hint_shown = false;
+    int hint_clock = 0;
+    bool no_moves = false;  // a reshuffle's old elements are falling off the board
 };
 
 extern A1_Board a1_board;

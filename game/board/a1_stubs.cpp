@@ -1,6 +1,7 @@
 // Stand-ins for the board steps still to come (see a1_stubs.h).
 #include "game/board/a1_stubs.h"
 
+#include "engine/core/log.h"
 #include "game/board/a1_state.h"
 
 void a1_backdrop_build() {}
@@ -26,18 +27,23 @@ void a1_field_wave_step() { a1_board.field_wave = false; }
 
 void a1_backdrop_draw() {}
 void a1_hud_draw() {}
-void a1_basket_update() {}
 void a1_hero_panel_draw() {}
 void a1_show_tiles_draw() {}
 void a1_chain_arrows_draw() {}
-void a1_tile_fly_draw() {}
-void a1_element_flight_draw() {}
-void a1_shards_draw() {}
 void a1_bolts_draw() {}
 void a1_hero_shots_draw() {}
 void a1_bigtext_draw() {}
 void a1_hero_flashes_draw() {}
 void a1_herotext_draw() {}
+
+void a1_hero_set_available(int) {}
+// The win sequence is still to come: the log says the level is complete.
+void a1_level_end_begin(int kind) {
+    if (!a1_board.level_won) LOG_Message(LOG_INFO, "A1", "a1_level_end_begin", "level %i complete (kind %i)", a1_board.current_level + 1, kind);
+}
+void a1_tip_emerald_collected() {}
+void a1_tip_tile_basket() {}
+void a1_won_turn_reset() {}
 
 void a1m_begin() {}
 void a1m_close() {}

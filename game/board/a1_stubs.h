@@ -28,18 +28,22 @@ void a1_field_wave_step();
 // Draw layers.
 void a1_backdrop_draw();
 void a1_hud_draw();
-void a1_basket_update();
 void a1_hero_panel_draw();
 void a1_show_tiles_draw();
 void a1_chain_arrows_draw();
-void a1_tile_fly_draw();
-void a1_element_flight_draw();
-void a1_shards_draw();
 void a1_bolts_draw();
 void a1_hero_shots_draw();
 void a1_bigtext_draw();
 void a1_hero_flashes_draw();
 void a1_herotext_draw();
+
+// What flights, tiles and hits hand on: a charged hero slot, the win
+// sequence, two tips, and the chain's and hint's part of the won clean-up.
+void a1_hero_set_available(int slot);
+void a1_level_end_begin(int kind);
+void a1_tip_emerald_collected();
+void a1_tip_tile_basket();
+void a1_won_turn_reset();
 
 // Mosaic levels.
 void a1m_begin();

@@ -12,7 +12,18 @@ enum A1_Picture {
     A1_PIC_LOCK,         // index: cell
     A1_PIC_HERO,         // index: slot * A1_HERO_PICTURES + picture
     A1_PIC_STONE_LIGHT,  // index: variant
+    // Flights, flying tiles, shards and the basket.
+    A1_PIC_FLIGHT,  // index: flight record
+    A1_PIC_TILE_FLY,  // index: batch * A1_TILES_PER_BATCH + slot
+    A1_PIC_SHARD,   // index: shard record
+    A1_PIC_BASKET,  // index: 0 the basket, 1 its light
 };
+
+// What moves on the drawing side for a rule record: a flight, a flying tile
+// (index as for A1_PIC_TILE_FLY) or a shard.
+enum A1_Mover { A1_MOVER_FLIGHT, A1_MOVER_TILE, A1_MOVER_SHARD };
+// The board's two particle holders.
+enum A1_Holder { A1_HOLDER_MAIN, A1_HOLDER_TRAIL };
 constexpr int A1_HERO_PICTURES = 7;
 
 class A1_View {
@@ -26,6 +37,47 @@ public:
     virtual void CreateStatMenu() = 0;
     // The board is left: particles and pools emptied, the arrow picture freed.
     virtual void Close() = 0;
+
+    // Flights, flying tiles, shards and the basket. A path is an effect that
+    // carries a mover from one point to another; own motion is an effect the
+    // mover's picture runs by itself from a point (scatters and shards).
+    // The defaults do nothing and report every motion finished.
+    virtual void PathStart(A1_Mover, int /*index*/, const char* /*fx*/, int /*x0*/, int /*y0*/, int /*x1*/,
+                           int /*y1*/) {}
+    virtual void PathDelay(A1_Mover, int /*index*/, int /*ms*/) {}
+    // Advances the path by the frame time; true once it has finished.
+    virtual bool PathStep(A1_Mover, int /*index*/) { return true; }
+    virtual void PathPos(A1_Mover, int /*index*/, int& /*x*/, int& /*y*/) {}
+    virtual void OwnMotion(A1_Mover, int /*index*/, const char* /*fx*/, int /*x*/, int /*y*/) {}
+    virtual bool OwnMotionDone(A1_Mover, int /*index*/) { return true; }
+    virtual void OwnMotionStop(A1_Mover, int /*index*/) {}
+    virtual void OwnMotionPos(A1_Mover, int /*index*/, int& /*x*/, int& /*y*/) {}
+    // The flight's picture shows the frame the cell's element had reached.
+    virtual void FlightFrameFromElement(int /*flight*/, int /*cell*/) {}
+    // A particle system at (x, y), (-1000, -1000) its own place; its handle, -1 none.
+    virtual int Particle(A1_Holder, const char* /*name*/, int /*x*/, int /*y*/) { return -1; }
+    virtual void ParticleStop(A1_Holder, int /*handle*/) {}
+    virtual void PlaySound(const char*) {}
+    // A number flying from (x, y): effect and static text of one name.
+    virtual void AddFlyText(const char*, int, int, int, int, int) {}
+    // The HUD's castle emerald jumps when an emerald reaches the counter.
+    virtual void CastleEmerald() {}
+
+    // Refill and move search: element moves, the hint effect, sounds and
+    // texts. Cells are indexes (a1_index); points are pixels.
+    // Starts the element's move from one point to another, held back by
+    // delay_ms before it moves.
+    virtual void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) = 0;
+    // Where the element's running move has brought it (whole pixels); the move stops there.
+    virtual void MoveTakeOver(int cell, int& x, int& y) = 0;
+    // The hint effect on the element's picture, at its resting point; its
+    // end; stopping it early.
+    virtual void HintStart(int cell, int x, int y) = 0;
+    virtual bool HintRunning(int cell) = 0;
+    virtual void HintStop(int cell) = 0;
+    virtual void Sound(const char* name) = 0;
+    // A text of the fly pool whose effect and static text share the name, at its own place.
+    virtual void Text(const char* name) = 0;
 };
 
 A1_View& a1_view();

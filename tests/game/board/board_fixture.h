@@ -56,6 +56,31 @@ public:
     void CreateStatMenu() override {}
     void Close() override { ++closes; }
 
+    // Refill and move search.
+    struct Move {
+        int cell;
+        std::string effect;
+        int x0, y0, x1, y1, delay;
+    };
+    std::vector<Move> moves;
+    std::vector<int> hints, hints_stopped;
+    std::vector<std::string> sounds, texts;
+    bool hint_running = true;
+    int take_over_x = 0, take_over_y = 0;  // where a running move is taken over
+
+    void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) override {
+        moves.push_back({cell, effect, x0, y0, x1, y1, delay_ms});
+    }
+    void MoveTakeOver(int, int& x, int& y) override {
+        x = take_over_x;
+        y = take_over_y;
+    }
+    void HintStart(int cell, int, int) override { hints.push_back(cell); }
+    bool HintRunning(int) override { return hint_running; }
+    void HintStop(int cell) override { hints_stopped.push_back(cell); }
+    void Sound(const char* name) override { sounds.emplace_back(name); }
+    void Text(const char* name) override { texts.emplace_back(name); }
+
     // The last picture loaded into a slot, "" for none.
     std::string Last(A1_Picture kind, int index) const {
         for (auto it = loads.rbegin(); it != loads.rend(); ++it)
