@@ -12,7 +12,10 @@
 #include "game/board/a1_board.h"
 #include "game/board/a1_gfx.h"
 #include "game/board/a1_flights.h"
+#include "game/board/a1_hud.h"
+#include "game/board/a1_hud_draw.h"
 #include "game/board/a1_level.h"
+#include "game/board/a1_lightning.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_stubs.h"
@@ -41,7 +44,10 @@ void a1_close() {
     a1_backdrop_free();
 }
 
-int a1_board_input() { return 1; }
+int a1_board_input() {
+    if (a1_board.level_mode == 0) a1_stat_menu_input();
+    return 1;
+}
 
 int a1_board_update() {
     A1_Board& b = a1_board;
@@ -62,5 +68,7 @@ int a1_board_update() {
     }
     a1_level_won_cleanup();
     if (b.flights_active) a1_flights_update();
+    a1_timer_update();
+    if (a1_lightning_running()) a1_molniya_update();
     return 1;
 }

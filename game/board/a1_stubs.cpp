@@ -6,7 +6,6 @@
 
 void a1_backdrop_build() {}
 void a1_backdrop_free() {}
-void a1_hud_reset() {}
 void a1_bigtext_reset() {}
 void a1_level_finish_reset() {}
 void a1_level_intro_reset() {
@@ -26,14 +25,10 @@ void a1_field_appear() { a1_board.field_wave = true; }
 void a1_field_wave_step() { a1_board.field_wave = false; }
 
 void a1_backdrop_draw() {}
-void a1_hud_draw() {}
-void a1_hero_panel_draw() {}
 void a1_show_tiles_draw() {}
 void a1_chain_arrows_draw() {}
-void a1_bolts_draw() {}
 void a1_hero_shots_draw() {}
 void a1_bigtext_draw() {}
-void a1_hero_flashes_draw() {}
 void a1_herotext_draw() {}
 
 void a1_hero_set_available(int) {}

@@ -1,7 +1,7 @@
 // The board steps that come with later parts of the board: the backdrop,
-// the HUD and hero panel, the basket, big texts and hero pop-ups, the level
+// the basket, big texts and hero pop-ups, the level
 // start and finish sequences, the field waves, tips and trophies, the
-// flights, shards, bolts and chain arrows, and the mosaic kind. Each is
+// flights, shards and chain arrows, and the mosaic kind. Each is
 // called where the level set-up and the draw order need it and does the
 // least that keeps the board playable and visible; its own module replaces
 // it here.
@@ -10,7 +10,6 @@
 // Level set-up.
 void a1_backdrop_build();
 void a1_backdrop_free();
-void a1_hud_reset();
 void a1_bigtext_reset();
 void a1_level_finish_reset();
 void a1_level_intro_reset();
@@ -27,14 +26,10 @@ void a1_field_wave_step();
 
 // Draw layers.
 void a1_backdrop_draw();
-void a1_hud_draw();
-void a1_hero_panel_draw();
 void a1_show_tiles_draw();
 void a1_chain_arrows_draw();
-void a1_bolts_draw();
 void a1_hero_shots_draw();
 void a1_bigtext_draw();
-void a1_hero_flashes_draw();
 void a1_herotext_draw();
 
 // What flights, tiles and hits hand on: a charged hero slot, the win
