@@ -6,7 +6,9 @@
 #include "game/board/a1_tiles.h"
 
 namespace {
-bool TrailHolderIsTrail(int kind) { return kind == A1_DESCENDER || (kind >= A1_EMERALD_FIRST && kind <= A1_EMERALD_LAST); }
+bool TrailHolderIsTrail(int kind) {
+    return kind == A1_DESCENDER || (kind >= A1_EMERALD_FIRST && kind <= A1_EMERALD_LAST);
+}
 }  // namespace
 
 void a1_element_flight_draw() {
@@ -31,7 +33,8 @@ void a1_element_flight_draw() {
                 g.sprite.SetColor(255, 255, 255, 255);
             }
         }
-        if (fl.trail >= 0) (TrailHolderIsTrail(fl.kind) ? a1_trail_particles : a1_particles).MoveToInt(fl.trail, x, y, false);
+        if (fl.trail >= 0)
+            (TrailHolderIsTrail(fl.kind) ? a1_trail_particles : a1_particles).MoveToInt(fl.trail, x, y, false);
     }
 }
 

@@ -199,6 +199,14 @@ void Arrive(int f) {
 
 }  // namespace
 
+bool a1_flights_active() { return a1_board.flights_active; }
+
+bool a1_time_in_flight() {
+    for (const A1_Flight& f : a1_board.flights)
+        if (f.active && (f.kind == A1_TIME_BONUS || f.kind == A1_TIME_FLIGHT)) return true;
+    return a1_board.pending_time_ms > 0;
+}
+
 bool a1_castle_complete() {
     int needed = 0;
     if (a0_profile.castle_upgrade >= 14) return true;

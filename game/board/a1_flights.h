@@ -12,5 +12,9 @@
 void a1_element_remove(int col, int row, int fall_out, int hero_slot);
 // Once a frame while flights_active: moves the flights, applies arrivals.
 void a1_flights_update();
+// Some element flight is under way.
+bool a1_flights_active();
+// A time element or Theseus's time is on its way, or time waits to be added.
+bool a1_time_in_flight();
 // The castle is complete for the current player.
 bool a1_castle_complete();

@@ -1,8 +1,11 @@
 // The board's pictures, effects and containers (see a1_gfx.h).
 #include "game/board/a1_gfx.h"
 
+#include <cstdio>
+
 #include "engine/gui/gui_button.h"
 #include "engine/gui/win.h"
+#include "engine/media/fx.h"
 #include "engine/media/snd.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_state.h"
@@ -14,6 +17,7 @@ CFXSprite a1_hero_gfx[A1_HERO_SLOTS][A1_HERO_PICTURES];
 CFXSprite a1_stone_light[A1_STONE_VARIANTS];
 CFXSprite a1_board_pictures[A1_BOARD_PICTURES];
 CFX a1_arrow_fx;
+CFXSprite a1_chain_arrow_gfx[A1_CELLS];
 CFX a1_menu_in_fx;
 CFX a1_menu_out_fx;
 A1_MoverGfx a1_flight_gfx[A1_FLIGHTS];
@@ -63,6 +67,7 @@ CFXSprite* SlotOf(A1_Picture kind, int index) {
                        ? &a1_hero_gfx[index / A1_HERO_PICTURES][index % A1_HERO_PICTURES]
                        : nullptr;
         case A1_PIC_STONE_LIGHT: return index >= 0 && index < A1_STONE_VARIANTS ? &a1_stone_light[index] : nullptr;
+        case A1_PIC_ARROW: return cell ? &a1_chain_arrow_gfx[index] : nullptr;
         case A1_PIC_FLIGHT: return index >= 0 && index < A1_FLIGHTS ? &a1_flight_gfx[index].sprite : nullptr;
         case A1_PIC_TILE_FLY: return index >= 0 && index < A1_FLYING_TILES ? &a1_tile_fly_gfx[index].sprite : nullptr;
         case A1_PIC_SHARD: return index >= 0 && index < A1_SHARDS ? &a1_shard_gfx[index] : nullptr;
@@ -111,6 +116,17 @@ public:
         a1_board_pictures[A1_BP_ARROW].Free();
     }
 
+    // Removal pass.
+    void PlaySound(const char* name) override { SND_Play(name, -1000); }
+    void AddParticle(const char* name, int x, int y) override { a1_particles.Add(name, x, y, true); }
+    void AddFlyText(const char* name, int x, int y, int to_x, int to_y, int value) override {
+        a1_fly_pool.AddText(name, 0, x, y, to_x, to_y, 0, name, value);
+    }
+    void AddFlySprite(const char* sprite, const char* effect, int x, int y, int to_x, int to_y) override {
+        a1_fly_pool.AddSprite(sprite, effect, 0, x, y, to_x, to_y);
+    }
+
+    // Flights, flying tiles, shards and the basket.
     void PathStart(A1_Mover m, int index, const char* fx, int x0, int y0, int x1, int y1) override {
         if (CFX* p = PathOf(m, index)) {
             p->StartByName(fx, -1000, -1000, -1000, -1000);
@@ -158,10 +174,6 @@ public:
     void ParticleStop(A1_Holder h, int handle) override {
         if (handle >= 0) HolderOf(h).Stop(handle, false);
     }
-    void PlaySound(const char* name) override { SND_Play(name, -1000); }
-    void AddFlyText(const char* name, int x, int y, int to_x, int to_y, int value) override {
-        a1_fly_pool.AddText(name, 0, x, y, to_x, to_y, 0, name, value);
-    }
     void CastleEmerald() override { a1_board_pictures[A1_BP_CASTLE_EMERALD].SetFXName("a1_castle_emerald", false); }
 
     // Refill and move search.
@@ -190,7 +202,6 @@ public:
         // Back to the picture's own effects.
         if (cell >= 0 && cell < A1_CELLS) a1_element_gfx[cell].sprite.SetFX(nullptr, false, -1000, -1000, -1000, -1000);
     }
-    void Sound(const char* name) override { SND_Play(name, -1000); }
     void Text(const char* name) override { a1_fly_pool.AddText(name, 0, -1000, -1000, -1000, -1000, 0, name); }
 
     // Score, timer and HUD; lightning.
@@ -208,6 +219,39 @@ public:
     void EmeraldFxStep() override { a1_emerald_fx.Update(static_cast<float>(a1_frame_ms()) / 1000.0f); }
     void ParticleMove(A1_Holder h, int handle, int x, int y) override {
         if (handle >= 0) HolderOf(h).MoveToInt(handle, x, y, false);
+    }
+    // Turn cycle and chain.
+    void AdvanceEffects(float seconds) override {
+        a1_particles.Update();
+        a1_trail_particles.Update();
+        a1_fly_pool.Update();
+        a1_arrow_fx.Update(seconds);
+    }
+    bool MoveAdvance(int cell, float seconds) override {
+        CFX& fx = a1_element_gfx[cell].move_fx;
+        fx.Update(seconds);
+        return fx.IsFinished();
+    }
+    void MoveLanding(int cell) override {
+        const A1_Element& e = a1_board.elements[cell];
+        a1_element_gfx[cell].move_fx.StartByName("Padenie_el_tile_2", static_cast<float>(e.to_x),
+                                                 static_cast<float>(e.to_y), static_cast<float>(e.to_x),
+                                                 static_cast<float>(e.to_y));
+    }
+    void MenuSlideStart(bool in) override {
+        (in ? a1_menu_in_fx : a1_menu_out_fx)
+            .StartByName(in ? "a1_ingame_menu_open" : "a1_ingame_menu_close", -1000, -1000, -1000, -1000);
+    }
+    bool MenuSlideAdvance(bool in, float seconds) override {
+        CFX& fx = in ? a1_menu_in_fx : a1_menu_out_fx;
+        fx.Update(seconds);
+        return fx.IsFinished();
+    }
+    void Glint(int cell, int colour) override {
+        char name[32];
+        std::snprintf(name, sizeof name, "elementi_light_0_%i", colour);
+        const A1_Cell& c = a1_board.cells[cell];
+        a1_fly_pool.AddSprite(name, "elementi_light", 0, c.x, c.y, -1000, -1000);
     }
 };
 

@@ -42,7 +42,7 @@ void Warning() {
 }
 }  // namespace
 
-bool a1_sequence_running() { return a1_board.intro_running; }
+bool a1_sequence_running() { return a1_board.intro_running || a1_board.end_running; }
 
 void a1_time_add_step(int dt, int vel, int kol) {
     A1_Board& b = a1_board;

@@ -12,6 +12,7 @@
 #include "game/board/a1_state.h"
 #include "game/board/a1_hud.h"
 #include "game/board/a1_stubs.h"
+#include "game/board/a1_tiles.h"
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_view.h"
 #include "game/shell/a0_options.h"
@@ -238,6 +239,7 @@ void a1_level_start() {
     a1_field_fill_random();
     if (a1_stopped()) return;
     a1_pools_clear();
+    a1_flights_clear();
     b.turn_state = A1_TURN_IDLE;
     b.settle = true;
     b.search_request = true;

@@ -16,6 +16,7 @@
 #include "game/board/a1_neighbours.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_refill.h"
+#include "game/board/a1_removal_hooks.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_view.h"
@@ -106,14 +107,13 @@ void Reshuffle() {
             e.visible = false;
             c.flight_pending = true;
             c.has_element = false;
-            // The old element falls off the board among the element flights.
-            if (b.search_request) a1_element_remove(col, row, 1, -1);
+            if (b.search_request) a1_element_remove(col, row, 1, -1);  // the old one falls off
             a1_element_drop_new(col, row, a1_random_allowed_type(), 1);
             if (a1_stopped()) return;
         }
     b.search_request = false;
     a1_view().Text("a1_text_no_moves");
-    a1_view().Sound("no_moves");
+    a1_view().PlaySound("no_moves");
 }
 
 void ShowHint() {
@@ -142,6 +142,7 @@ void ShowHint() {
 
 void a1_hint_dismiss() {
     A1_Board& b = a1_board;
+    b.hint_clock = 0;
     if (!b.hint_shown) return;
     for (A1_MoveMember& m : b.move_groups[b.hint_index]) {
         if (m.used) a1_cell(m.col, m.row).hint = false;
@@ -184,7 +185,7 @@ int a1_moves_find(int reshuffle) {
 
 void a1_hint_highlight_update() {
     A1_Board& b = a1_board;
-    if (b.intro_running || !b.hint_shown) return;
+    if (b.intro_running || b.end_running || !b.hint_shown) return;
     Group& g = b.move_groups[b.hint_index];
     for (A1_MoveMember& m : g) {
         if (!m.used) continue;

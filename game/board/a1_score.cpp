@@ -15,8 +15,8 @@ int Clamped(int value, int points, int max_score) {
 }  // namespace
 
 void a1_score_add(int points) {
-    int max_score = 9999999;
-    a1_read_int({"a1_score", "max_score"}, max_score);
+    int max_score = 0;
+    if (!a1_need_int({"a1_score", "max_score"}, max_score)) return;
     a1_board.total_score = Clamped(a1_board.total_score, points, max_score);
     a1_board.level_score = Clamped(a1_board.level_score, points, max_score);
 }

@@ -78,7 +78,7 @@ void a1_shards_spawn(int x, int y, int kind, int strength, int variant) {
     view.PlaySound(b.sound);
 }
 
-void a1_shards_free_finished() {
+void a1_shards_cleanup() {
     for (int i = 0; i < A1_SHARDS; ++i)
         if (a1_board.shard_used[i] && a1_view().OwnMotionDone(A1_MOVER_SHARD, i)) a1_board.shard_used[i] = false;
 }

@@ -10,5 +10,5 @@ enum A1_ShardKind { A1_SHARDS_LOCK = 1, A1_SHARDS_BOX = 2, A1_SHARDS_STONE = 5 }
 // variant: the stone's picture (0-4), -1 for the others.
 void a1_shards_spawn(int x, int y, int kind, int strength, int variant);
 // Frees every shard whose motion has ended.
-void a1_shards_free_finished();
+void a1_shards_cleanup();
 bool a1_shards_any();

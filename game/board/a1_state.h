@@ -50,6 +50,14 @@ struct A1_ChainEntry {
     int col = 0, row = 0;
 };
 
+// An arrow between two consecutive chain cells: where it stands and which
+// of the six directions it points (A1_ArrowDir, a1_chain.h).
+struct A1_ChainArrow {
+    bool used = false;
+    int x = 0, y = 0;
+    int dir = 0;
+};
+
 // One hero slot: which hero, what charges it and where it stands.
 struct A1_HeroSlot {
     bool active = false;
@@ -172,12 +180,32 @@ struct A1_Board {
     bool intro_running = false;
     int intro_step = 0;
 
+    // Removal pass (the hits of a resolving turn, its score and its end).
+    // Start values are the level's; the chain release re-arms them.
+    bool turn_start = true;  // the next hit on an element is the turn's first
+    int last_hit_time = 0;
+    // One "destroyer_delete_element" per hit time and kind.
+    bool sound_plain = true, sound_stone = true, sound_emerald = true, sound_bonus = true;
+    bool combo_pending = false;  // this turn's colour is still to be compared
+    int combo_colour = -1;
+    int combo = 1;
+    int turn_bonuses = 0;     // line bonuses removed in the turn
+    bool bonus_sound = true;  // "bonus_delete" may still play this turn
+    bool turn_scored = false;
+    int turn_count = 0;                        // capped chain length - 1 of the last scored turn
+    int creation_col = -1, creation_row = -1;  // where an emerald is created; -1 none
+    bool creation_checked = false;             // the chain was looked at for it this turn
+    int turn_text_x = 0, turn_text_y = 0;      // the combo and turn score texts
+    bool box_hit_flag = false;                 // a box hit scheduled by a line is still waiting
+    int tile_batch = 0;                        // batch the turn's broken tiles fly in
+    int level_score = 0;
+    bool trophy_lightning_turn = false;
+
     // Flights, tile layers, the basket and shards.
     A1_Flight flights[A1_FLIGHTS];
     bool flights_active = false;
     int level_emeralds = 0;
     bool tile_used[A1_TILE_BATCHES][A1_TILES_PER_BATCH] = {};
-    int tile_batch = 0;
     bool tiles_flying = false;
     bool basket_hidden = false;
     int basket_particle = -1;
@@ -186,24 +214,17 @@ struct A1_Board {
     // Time the flights bring, which the HUD's timer gives back in steps.
     int pending_time_ms = 0;
     int time_add_clock = 0;
-    int level_score = 0;
-    // Box and lock hits.
-    bool box_hit_flag = false;  // a line-scheduled box hit still waits
-    int combo = 1;
 
     // Refill and move search (queues, move groups, hint, reshuffle).
     // Entry i of queue q is slot 2i + q.
     A1_QueueEntry refill_queue[2 * A1_CELLS];
     int refill_current = 0;
     A1_MoveMember move_groups[A1_MOVE_GROUPS][A1_GROUP_MEMBERS];
-    int hint_index = 0;
-    bool hint_shown = false;
-    int hint_clock = 0;
+    int hint_index = 0;  // the group shown (hint_shown and hint_clock are the turn cycle's)
     bool no_moves = false;  // a reshuffle's old elements are falling off the board
 
     // Score, timer and HUD; line bonuses and lightning.
     int play_time_ms = 0;        // outside the start and finish sequences
-    bool timer_running = false;  // the level timer runs from the first click
     bool timer_growth = false;   // the bar fills as elapsed runs back to 0
     bool timer_warning = false;  // the time left is within the warning window
     int timer_switch_frame = 0;  // 0 the bar's water, 1 its warning picture
@@ -211,6 +232,23 @@ struct A1_Board {
     bool emerald_fx_shown = false;
     A1_Bolt bolts[A1_BOLTS];
     bool bolts_running = false;  // a bolt exists
+    // Turn cycle and chain (turn states, chain drawing, board input, glint)
+    bool chain_started = false;
+    int chain_last_col = 0, chain_last_row = 0;
+    bool chain_changed = false;  // set by every chain change; the input clears it each frame
+    A1_ChainArrow arrows[A1_CELLS];
+    bool field_clear = false;   // no tile layer and no descender left
+    bool time_pending = false;  // time is flying to the timer or still to be added
+    bool quiet_fall = false;    // the Zeus shuffle keeps the fall sound off until the next settle
+    int shown_score_clock = 0;
+    int hint_clock = 0;
+    bool hint_shown = false;  // the move search shows a hint
+    int glint_clock = 0;
+    bool end_running = false;        // the level-finish sequence runs
+    int end_kind = 0;                // 0 won, 1 a life lost, 2 game over
+    bool timer_running = false;      // the level timer runs from the first click
+    bool hero_shots_flying = false;  // set by the heroes while a shot flies
+    bool zeus_shuffle_request = false;
 };
 
 extern A1_Board a1_board;

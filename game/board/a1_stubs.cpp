@@ -26,21 +26,38 @@ void a1_field_wave_step() { a1_board.field_wave = false; }
 
 void a1_backdrop_draw() {}
 void a1_show_tiles_draw() {}
-void a1_chain_arrows_draw() {}
 void a1_hero_shots_draw() {}
 void a1_bigtext_draw() {}
 void a1_herotext_draw() {}
 
-void a1_hero_set_available(int) {}
-// The win sequence is still to come: the log says the level is complete.
+void a1_backdrop_update() {}
+void a1_bigtext_update() {}
+void a1_tips_check() {}
+void a1_trophies_check() {}
+void a1_herotext_update() {}
+void a1_level_intro_update() {}
+void a1_level_end_update() {}
+void a1_level_end_check() {}
+void a1_level_intro_skip() {}
+void a1_level_end_skip() {}
+// The finish shows nothing yet; it only stands the board still.
 void a1_level_end_begin(int kind) {
-    if (!a1_board.level_won) LOG_Message(LOG_INFO, "A1", "a1_level_end_begin", "level %i complete (kind %i)", a1_board.current_level + 1, kind);
+    if (a1_board.end_running) return;
+    if (kind == 0) LOG_Message(LOG_INFO, "A1", "a1_level_end_begin", "level %i complete", a1_board.current_level + 1);
+    a1_board.end_running = true;
+    a1_board.end_kind = kind;
 }
+bool a1_show_tiles_running() { return false; }
+void a1_show_tiles_start(int, int) {}
+void a1_hero_flight_update() {}
+void a1_heroes_input() {}
+void a1_hero_targeting_input(bool, bool) {}
+void a1_hero_set_available(int) {}
 void a1_tip_emerald_collected() {}
 void a1_tip_tile_basket() {}
-void a1_won_turn_reset() {}
 
 void a1m_begin() {}
 void a1m_close() {}
 void a1m_update() {}
 void a1m_draw() {}
+void a1m_input() {}

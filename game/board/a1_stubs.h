@@ -1,7 +1,6 @@
 // The board steps that come with later parts of the board: the backdrop,
-// the basket, big texts and hero pop-ups, the level
-// start and finish sequences, the field waves, tips and trophies, the
-// flights, shards and chain arrows, and the mosaic kind. Each is
+// big texts and hero pop-ups, the level start and finish sequences, the
+// field waves, tips and trophies, the heroes, and the mosaic kind. Each is
 // called where the level set-up and the draw order need it and does the
 // least that keeps the board playable and visible; its own module replaces
 // it here.
@@ -27,21 +26,39 @@ void a1_field_wave_step();
 // Draw layers.
 void a1_backdrop_draw();
 void a1_show_tiles_draw();
-void a1_chain_arrows_draw();
 void a1_hero_shots_draw();
 void a1_bigtext_draw();
 void a1_herotext_draw();
 
-// What flights, tiles and hits hand on: a charged hero slot, the win
-// sequence, two tips, and the chain's and hint's part of the won clean-up.
-void a1_hero_set_available(int slot);
+// The board's frame: the steps of the update and the input that later
+// parts fill.
+void a1_backdrop_update();
+void a1_bigtext_update();
+void a1_tips_check();
+void a1_trophies_check();
+void a1_herotext_update();
+void a1_level_intro_update();
+void a1_level_end_update();
+void a1_level_end_check();
+void a1_level_intro_skip();
+void a1_level_end_skip();
+// Starts the level-finish sequence (0 won, 1 a life lost, 2 game over).
 void a1_level_end_begin(int kind);
+// A time bonus flies to the timer, or the HUD still has time to add.
+bool a1_show_tiles_running();
+void a1_show_tiles_start(int percent, int cells_with_layers);
+void a1_hero_flight_update();
+// Hero buttons and powers; the targeting clicks and the right-button cancel.
+void a1_heroes_input();
+void a1_hero_targeting_input(bool click_released, bool rclick_released);
+// What flights and tiles hand on: a charged hero slot and two tips.
+void a1_hero_set_available(int slot);
 void a1_tip_emerald_collected();
 void a1_tip_tile_basket();
-void a1_won_turn_reset();
 
 // Mosaic levels.
 void a1m_begin();
 void a1m_close();
 void a1m_update();
 void a1m_draw();
+void a1m_input();

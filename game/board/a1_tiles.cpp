@@ -4,6 +4,8 @@
 
 #include <cstdio>
 
+#include "game/board/a1_chain.h"
+#include "game/board/a1_moves.h"
 #include "game/board/a1_score.h"
 #include "game/board/a1_shards.h"
 #include "game/board/a1_state.h"
@@ -29,7 +31,8 @@ bool TileArea(int x, int y, int& area) {
         return false;
     for (int i = 1; i <= n; ++i) {
         int ax = 0, ay = 0;
-        if (!a1_need_int({"a1_constants", "tile_line_x", i}, ax) || !a1_need_int({"a1_constants", "tile_line_y", i}, ay))
+        if (!a1_need_int({"a1_constants", "tile_line_x", i}, ax) ||
+            !a1_need_int({"a1_constants", "tile_line_y", i}, ay))
             return false;
         if (x >= ax && x <= ax + w && y >= ay && y <= ay + h) {
             area = i;
@@ -96,6 +99,8 @@ void a1_tile_layer_delete(int col, int row, int hit_slot, int batch) {
     if (!view.Load(A1_PIC_TILE_FLY, record, tile_pictures[c.layers]))
         a1_fatal("a1_tile_layer_delete", "picture \"%s\" failed to load", tile_pictures[c.layers]);
 }
+
+bool a1_tiles_flying() { return a1_board.tiles_flying; }
 
 void a1_tile_fly_update() {
     A1_View& view = a1_view();
@@ -205,12 +210,14 @@ void a1_level_complete_check() {
 }
 
 void a1_level_won_cleanup() {
-    a1_shards_free_finished();
+    a1_shards_cleanup();
     A1_Board& b = a1_board;
     if (!b.level_won || !b.goal_check_on || a1_shards_any()) return;
     b.shown_score = b.total_score;
     b.won_freeze = true;
-    a1_won_turn_reset();
+    a1_hint_dismiss();
+    a1_chain_arrows_clear();
+    b.chain_started = false;
     b.marked_count = 0;
     for (int i = 0; i < A1_CELLS; ++i) {
         A1_Cell& c = b.cells[i];

@@ -6,7 +6,8 @@
 
 // Breaks one layer of (col, row) for hit slot hit_slot, its tile flying in batch.
 void a1_tile_layer_delete(int col, int row, int hit_slot, int batch);
-// Once a frame while tiles_flying.
+bool a1_tiles_flying();
+// Once a frame while tiles fly.
 void a1_tile_fly_update();
 // The batch this turn's tiles fly in.
 void a1_tile_batch_pick();

@@ -19,7 +19,8 @@ protected:
     KVLE_LuaState data;
     void SetUp() override {
         BoardTest::SetUp();
-        testsupport::WriteFile(game / "t.lua", "a1_constants = { no_moves_pause_new_el = 500, no_moves_pause = 700 }\n");
+        testsupport::WriteFile(game / "t.lua",
+                               "a1_constants = { no_moves_pause_new_el = 500, no_moves_pause = 700 }\n");
         data.Open();
         data.DoFile("t.lua");
         a1_tuning_use(&data);
@@ -175,17 +176,17 @@ TEST_F(Moves, ANoMovesReshuffleReplacesOnlyFreeColourElements) {
     const int kept[][3] = {{1, 0, A1_STONE}, {2, 0, 1},  {4, 0, 2},  {7, 0, A1_DESCENDER},
                            {1, 1, 10},       {3, 1, 20}, {5, 1, 15}, {0, 1, A1_STONE}};
     for (const auto& k : kept) EXPECT_EQ(Type(k[0], k[1]), k[2]) << k[0] << "," << k[1];
-    EXPECT_EQ(view.texts, (std::vector<std::string>{"a1_text_no_moves"}));
+    EXPECT_EQ(view.default_texts, (std::vector<std::string>{"a1_text_no_moves"}));
     EXPECT_EQ(view.sounds, (std::vector<std::string>{"no_moves"}));
     EXPECT_FALSE(a1_board.hint_shown);
 
     // The hint search never reshuffles.
-    view.texts.clear();
+    view.default_texts.clear();
     a1_board = A1_Board{};
     BuildField({"r s g"});
     a1_moves_find(0);
     EXPECT_EQ(Type(0, 0), 0);
-    EXPECT_TRUE(view.texts.empty());
+    EXPECT_TRUE(view.default_texts.empty());
 }
 
 TEST_F(Moves, TheZeusShuffleSwapsPairsAndLeavesTheOddOneInPlace) {

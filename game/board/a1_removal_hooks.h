@@ -1,0 +1,15 @@
+// What the removal pass hands on: the score, element flights, tile layers,
+// shards, box and lock hits, and the trophy and tip checks. The last two
+// are plain forms in a1_removal_hooks.cpp until their own modules come.
+#pragma once
+
+#include "game/board/a1_box_lock.h"
+#include "game/board/a1_flights.h"
+#include "game/board/a1_score.h"
+#include "game/board/a1_shards.h"
+#include "game/board/a1_tiles.h"
+
+// Counts a resolved chain toward the chain trophies.
+void a1_trophy_chain_check();
+// An emerald was created: its tip may show.
+void a1_tip_emerald_created();
