@@ -66,7 +66,7 @@ constexpr int kLimitMs = 40000;
 // A game folder of links to the built one, with the level and game data above.
 class LightningFolder {
 public:
-    LightningFolder() {
+    explicit LightningFolder(const std::string& more_data = "") {
         for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR)) {
             const std::string name = e.path().filename();
             if (name != "config" && name != "q_gamedata.lua")
@@ -74,7 +74,7 @@ public:
         }
         testsupport::MakeDirs(dir_ / "config/levels");
         WriteFile(dir_ / "config/levels/level_1.lua", kLevel);
-        WriteFile(dir_ / "q_gamedata.lua", ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData);
+        WriteFile(dir_ / "q_gamedata.lua", ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData + more_data);
     }
     std::string path() const { return dir_.path(); }
 
@@ -251,6 +251,25 @@ TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTi
     EXPECT_NEAR(top_done, expected_top(elapsed_done), 6);
     EXPECT_NEAR(top_later, expected_top(elapsed_later), 6);
     EXPECT_GT(top_later, top_done + 100) << "the water sinks as time passes";
+}
+
+TEST(BoardLightning, ALevelWithoutATimeLimitShowsAnEmptyTubeAndSaysSoOnce) {
+    TempDir home;
+    LightningFolder folder("levels_timer.level_1 = 0\n");
+    e2e::Game game(home, folder.path());
+    PlayerWithScore(game, 0);
+    const std::string shot = home / "timeless.png";
+    ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\nwait 20\n" + kCloseTwice), 0);
+    Keep(shot);
+    const std::string log = game.Log();
+    const std::string line = "level 1 has no time limit (0 ms): the timer stays empty";
+    const std::size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "once";
+    const e2e::Picture p = e2e::LoadPicture(shot);
+    ASSERT_EQ(p.w, 800);
+    const SpriteRow tube = Sprite("a1_timer");
+    EXPECT_EQ(WaterTop(p, tube.x + 2, tube.x + tube.w - 2, tube.y - 10, tube.y + tube.h), tube.y + tube.h);
 }
 
 }  // namespace
