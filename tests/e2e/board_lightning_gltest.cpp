@@ -53,13 +53,15 @@ YASCHIK = {
 )";
 
 // Level 1 deals red only and no bonus, gives 40 s at every difficulty,
-// and its field starts where the sample level's does.
+// and its field starts where the sample level's does; no bubbles rise in
+// the timer, so the water's top is the only edge in the tube.
 const char* const kGameData = R"(
 levels_elements.level_1 = { 1, 0 }
 levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
 levels_startxy.level_1 = { 300, 70 }
 levels_timer.level_1 = 40
 levels_timer_dif_per = { 100, 100, 100 }
+a1_constants.timer_bubbles_ver = 1000000000
 )";
 constexpr int kLimitMs = 40000;
 
@@ -247,9 +249,9 @@ TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTi
     };
     const int top_before = WaterTop(b, x0, x1, tube.y - 10, bottom), top_done = WaterTop(d, x0, x1, tube.y - 10, bottom),
               top_later = WaterTop(t, x0, x1, tube.y - 10, bottom);
-    EXPECT_NEAR(top_before, tube.y, 6);
-    EXPECT_NEAR(top_done, expected_top(elapsed_done), 6);
-    EXPECT_NEAR(top_later, expected_top(elapsed_later), 6);
+    EXPECT_NEAR(top_before, tube.y, 3);
+    EXPECT_NEAR(top_done, expected_top(elapsed_done), 3);
+    EXPECT_NEAR(top_later, expected_top(elapsed_later), 3);
     EXPECT_GT(top_later, top_done + 100) << "the water sinks as time passes";
 }
 
