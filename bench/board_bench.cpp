@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/raw_batch.h"
@@ -21,8 +22,10 @@
 #include "engine/run/main_run.h"
 #include "game/board/a1_board.h"
 #include "game/board/a1_cells.h"
+#include "game/board/a1_chain.h"
 #include "game/board/a1_fill.h"
-#include "game/board/a1_moves.h"
+#include "game/board/a1_input.h"
+#include "game/board/a1_neighbours.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_state.h"
 #include "game/shell/a0_main.h"
@@ -41,7 +44,7 @@ int Special(int col, int row) {
         int col, row, code;
     };
     static const At kCells[] = {
-        {2, 2, 0},   {5, 7, 1},   {9, 3, 2},   {11, 8, 3},    // boxes, with and without picture
+        {2, 2, 0},   {5, 7, 1},    {9, 3, 2},   {11, 8, 3},   // boxes, with and without picture
         {3, 5, 11},  {8, 6, 12},                              // locks
         {1, 8, 6},   {12, 2, 6},                              // stones
         {4, 0, 7},   {10, 0, 7},                              // descenders
@@ -71,35 +74,40 @@ bool Settled() {
     return a1_board.turn_state == A1_TURN_IDLE && !a1_board.settle;
 }
 
-// A released chain: the largest group the move search finds.
+// The longest path of matching neighbours a greedy walk finds from any
+// colour cell, at most 20 cells.
+std::vector<std::pair<int, int>> LongChain() {
+    std::vector<std::pair<int, int>> best;
+    for (int row = 0; row < A1_ROWS; ++row)
+        for (int col = 0; col < A1_COLS; ++col) {
+            const A1_Cell& c = a1_cell(col, row);
+            const int type = a1_element(col, row).type;
+            if (!c.exists || !c.has_element || c.box_level >= 0 || type > A1_COLOUR_LAST) continue;
+            std::vector<std::pair<int, int>> path = {{col, row}};
+            bool grew = true;
+            while (grew && path.size() < 20) {
+                grew = false;
+                a1_hex_neighbours(path.back().first, path.back().second, type, 2);
+                for (const auto& n : a1_board.neighbours[2]) {
+                    if (n[0] < 0 || std::find(path.begin(), path.end(), std::make_pair(n[0], n[1])) != path.end())
+                        continue;
+                    path.emplace_back(n[0], n[1]);
+                    grew = true;
+                    break;
+                }
+            }
+            if (path.size() > best.size()) best = path;
+        }
+    return best;
+}
+
+// The player draws the chain and lets go.
 bool StartTurn() {
-    A1_Board& b = a1_board;
-    a1_moves_find(0);
-    if (b.move_count == 0) return false;
-    int best = 0, best_size = 0;
-    for (int g = 0; g < b.move_count; ++g) {
-        int n = 0;
-        while (n < A1_GROUP_MEMBERS && b.move_groups[g][n].used) ++n;
-        if (n > best_size) best = g, best_size = n;
-    }
-    // The group is read before the hint lets go of it.
-    A1_MoveMember group[A1_GROUP_MEMBERS];
-    std::copy(b.move_groups[best], b.move_groups[best] + A1_GROUP_MEMBERS, group);
-    a1_hint_dismiss();
-    b.chain_length = 0;
-    for (const A1_MoveMember& m : group) {
-        if (!m.used) break;
-        A1_Cell& c = a1_cell(m.col, m.row);
-        c.marked = true;
-        c.removal_done = false;
-        a1_element(m.col, m.row).hit_time[0] = 0;
-        b.chain[b.chain_length++] = {true, m.col, m.row};
-    }
-    b.marked_count = b.chain_length;
-    b.chain_type = a1_element(group[0].col, group[0].row).type;
-    b.lightning_clock = 0;
-    b.turn_state = A1_TURN_RESOLVING;
-    return true;
+    const std::vector<std::pair<int, int>> chain = LongChain();
+    if (chain.size() < 3) return false;
+    for (const auto& cell : chain) a1_chain_cell_select(cell.first, cell.second);
+    a1_chain_release();
+    return a1_board.turn_state == A1_TURN_RESOLVING;
 }
 
 int OpenBoard() {
@@ -156,8 +164,7 @@ int main(int argc, char** argv) {
             draw.push_back(d);
         }
         if (MAIN_QuitFlag) {
-            std::fprintf(stderr, "bench_board: the board stopped at frame %d (see the log in %s)\n", f,
-                         home.c_str());
+            std::fprintf(stderr, "bench_board: the board stopped at frame %d (see the log in %s)\n", f, home.c_str());
             return 1;
         }
     }

@@ -12,6 +12,7 @@
 #include "game/board/a1_removal.h"
 #include "game/board/a1_removal_hooks.h"
 #include "tests/game/board/board_fixture.h"
+#include "tests/game/board/flight_data.h"
 
 namespace {
 
@@ -24,17 +25,7 @@ const char* const kData =
     "  SCORE_ZA_EL = { 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400 },\n"
     "  MAX_SCORES_ZA_EL = 10 }\n"
     "a1_constants = { kol_dlya_izumr_1 = 4, kol_dlya_izumr_2 = 6, kol_dlya_izumr_3 = 8 }\n"
-    "trophies = { turnlightning = 2 }\n"
-    // What the flights, tiles, shards and lock hits the pass starts read.
-    "for k, v in pairs({ timer_interface_xy = { 776, 260 }, score_interface_xy = { 700, 21 },\n"
-    "  izumrud_interface_xy = { 405, 21 }, score_korzina_xy = { 776, 508 }, geroy_el_d = { 0, 0 },\n"
-    "  opuscanec_dxy = { 0, 60 }, max_lines_elements = 8, tile_line_max_areas = 1, tile_line_x = { 0 },\n"
-    "  tile_line_y = { 0 }, tile_line_w = 800, tile_line_h = 600, SCORE_DLYA_CASTLE = { [14] = 1500 },\n"
-    "  max_oskolkov_zamka = 2, max_lines_oskolkov_zamka = 8, max_sprites_oskolkov_zamka = 4,\n"
-    "  max_oskolkov_yaschika = 2, max_lines_oskolkov_yaschika = 8, max_sprites_oskolkov_yaschika = 4,\n"
-    "  max_oskolkov_kamen = 2, max_lines_oskolkov_kamen = 8, max_sprites_oskolkov_kamen = 4 }) do\n"
-    "  a1_constants[k] = v end\n"
-    "a1_score.SCORE_YASCHIK = 30; a1_score.SCORE_ZA_ZAMOK = { 7, 9 }\n";
+    "trophies = { turnlightning = 2 }\n";
 
 class Removal : public boardtest::BoardTest {
 protected:
@@ -42,7 +33,7 @@ protected:
 
     void SetUp() override {
         BoardTest::SetUp();
-        testsupport::WriteFile(game / "data.lua", kData);
+        testsupport::WriteFile(game / "data.lua", std::string(kData) + boardtest::FlightKeys());
         data.Open();
         data.DoFile("data.lua");
         a1_tuning_use(&data);
@@ -182,6 +173,27 @@ TEST_F(Removal, TheComboGrowsWithTheSameColourTurnAfterTurnAndResetsOnAnother) {
         }
     }
     EXPECT_EQ(view.Played("bonus_delete"), 0) << "a turn that starts with an emerald stays quiet";
+}
+
+TEST_F(Removal, AHerosOneCellTurnScoresOnceAtTheComboItFinds) {
+    for (int turn = 0; turn < 2; ++turn) {
+        NextTurn({"r r r"});
+        Chain({{0, 0}, {1, 0}, {2, 0}});
+        Resolve();
+    }
+    ASSERT_EQ(a1_board.combo, 2);
+    const int before = a1_board.total_score;
+    NextTurn({"g"});
+    a1_board.chain[0] = {true, 0, 0};
+    a1_board.chain_length = 1;
+    Hit(0, 0, 0);
+    a1_board.turn_state = A1_TURN_RESOLVING;
+    a1_removal_arm_hero();
+    EXPECT_EQ(Resolve(), 2);
+    EXPECT_FALSE(a1_cell(0, 0).has_element);
+    EXPECT_EQ(a1_board.total_score, before + 100 * 2) << "the first chain score, at the combo as it was";
+    EXPECT_EQ(a1_board.combo, 2) << "a hero's turn is not compared";
+    EXPECT_TRUE(view.texts.empty()) << "no creation cell, no turn text";
 }
 
 TEST_F(Removal, EmeraldsComeByTheCappedChainLengthInTheLastUnlockedChainCell) {
