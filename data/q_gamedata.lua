@@ -105,6 +105,22 @@ a1_constants = {
   max_oskolkov_kamen = 6,
   max_lines_oskolkov_kamen = 8,
   max_sprites_oskolkov_kamen = 4,
+  -- Lightning: ms between two hits along a line.
+  bonus_pause_do_sbitiya = 80,
+  -- The timer gives flown-in time back timer_add_kol ms every timer_add_vel ms;
+  -- bubbles rise with a chance of 1 in timer_bubbles_ver a tick, from the
+  -- water's bottom at timer_down_y.
+  timer_add_vel = 20,
+  timer_add_kol = 500,
+  timer_bubbles_ver = 3,
+  timer_down_y = 436,
+  -- The hero panel, from each slot's point: name picture, slot and
+  -- reminder offsets; the fill bar's top and height by hero (entry id + 1).
+  geroy_icon_delta_xy = { -50, 48 },
+  geroy_slot_delta_xy = { -48, -50 },
+  geroy_sprite_d = { 0, 0 },
+  geroy_fill_y = { 8, 8, 8, 8, 8, 8, 8, 8 },
+  geroy_fill_h = { 72, 72, 72, 72, 72, 72, 72, 72 },
 }
 
 a1_score = {

@@ -25,6 +25,13 @@ A1_MoverGfx a1_tile_fly_gfx[A1_FLYING_TILES];
 CFXSprite a1_shard_gfx[A1_SHARDS];
 CFXSprite a1_basket_sprite;
 CFXSprite a1_basket_light;
+A1_MoverGfx a1_bolt_gfx[A1_BOLTS];
+A1_HeroFlash a1_hero_flash[A1_HERO_FLASHES];
+CGuiButton a1_stat_menu;
+CGuiButton a1_stat_geroy[A1_HERO_SLOTS];
+CFX a1_warning_clock;
+CFX a1_emerald_fx;
+int a1_timer_bubbles[A1_TIMER_BUBBLES] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 CPSHolder a1_particles;
 CPSHolder a1_trail_particles;
 CFXPool a1_fly_pool;
@@ -47,8 +54,6 @@ const char* const a1_board_picture_names[A1_BOARD_PICTURES] = {"videlenniy",
 
 namespace {
 
-CGuiButton g_stat_menu;
-
 CFXSprite* SlotOf(A1_Picture kind, int index) {
     const bool cell = index >= 0 && index < A1_CELLS;
     switch (kind) {
@@ -67,6 +72,7 @@ CFXSprite* SlotOf(A1_Picture kind, int index) {
         case A1_PIC_TILE_FLY: return index >= 0 && index < A1_FLYING_TILES ? &a1_tile_fly_gfx[index].sprite : nullptr;
         case A1_PIC_SHARD: return index >= 0 && index < A1_SHARDS ? &a1_shard_gfx[index] : nullptr;
         case A1_PIC_BASKET: return index == 0 ? &a1_basket_sprite : index == 1 ? &a1_basket_light : nullptr;
+        case A1_PIC_BOLT: return index >= 0 && index < A1_BOLTS ? &a1_bolt_gfx[index].sprite : nullptr;
     }
     return nullptr;
 }
@@ -75,6 +81,7 @@ CFXSprite* SlotOf(A1_Picture kind, int index) {
 CFX* PathOf(A1_Mover m, int index) {
     if (m == A1_MOVER_FLIGHT && index >= 0 && index < A1_FLIGHTS) return &a1_flight_gfx[index].path;
     if (m == A1_MOVER_TILE && index >= 0 && index < A1_FLYING_TILES) return &a1_tile_fly_gfx[index].path;
+    if (m == A1_MOVER_BOLT && index >= 0 && index < A1_BOLTS) return &a1_bolt_gfx[index].path;
     return nullptr;
 }
 CFXSprite* SpriteOf(A1_Mover m, int index) {
@@ -82,6 +89,7 @@ CFXSprite* SpriteOf(A1_Mover m, int index) {
         case A1_MOVER_FLIGHT: return SlotOf(A1_PIC_FLIGHT, index);
         case A1_MOVER_TILE: return SlotOf(A1_PIC_TILE_FLY, index);
         case A1_MOVER_SHARD: return SlotOf(A1_PIC_SHARD, index);
+        case A1_MOVER_BOLT: return SlotOf(A1_PIC_BOLT, index);
     }
     return nullptr;
 }
@@ -98,12 +106,13 @@ public:
     }
     bool LoadBoardPictures() override { return a1_load_board_images() == 1; }
     void PlayMusic(const char* name) override { SND_PlayMusic(name, -1000, -1000); }
-    void CreateStatMenu() override { g_stat_menu.Create("a1_stat_menu", -1000, -1000, -1000); }
+    void CreateStatMenu() override { a1_stat_menu.Create("a1_stat_menu", -1000, -1000, -1000); }
     void Close() override {
         a1_particles.Clear();
         a1_trail_particles.Clear();
         a1_fly_pool.Clear();
         a1_hud_pool.Clear();
+        for (int& h : a1_timer_bubbles) h = -1;
         a1_board_pictures[A1_BP_ARROW].Free();
     }
 
@@ -195,6 +204,24 @@ public:
     }
     void Text(const char* name) override { a1_fly_pool.AddText(name, 0, -1000, -1000, -1000, -1000, 0, name); }
 
+    // Score, timer and HUD; lightning.
+    void HudReset() override {
+        static const char* const kButtons[A1_HERO_SLOTS] = {"a1_stat_geroy_0", "a1_stat_geroy_1", "a1_stat_geroy_2"};
+        for (int i = 0; i < A1_HERO_SLOTS; ++i) a1_stat_geroy[i].Create(kButtons[i], -1000, -1000, -1000);
+        a1_emerald_fx.StartByName("emerald_reached", -1000, -1000, -1000, -1000);
+        for (int& h : a1_timer_bubbles) h = -1;
+    }
+    void WarningClockStart() override {
+        a1_warning_clock.StartByName("sound_warning_timer", -1000, -1000, -1000, -1000);
+    }
+    bool WarningClockStep() override {
+        a1_warning_clock.Update(static_cast<float>(a1_frame_ms()) / 1000.0f);
+        return a1_warning_clock.IsFinished();
+    }
+    void EmeraldFxStep() override { a1_emerald_fx.Update(static_cast<float>(a1_frame_ms()) / 1000.0f); }
+    void ParticleMove(A1_Holder h, int handle, int x, int y) override {
+        if (handle >= 0) HolderOf(h).MoveToInt(handle, x, y, false);
+    }
     // Turn cycle and chain.
     void AdvanceEffects(float seconds) override {
         a1_particles.Update();

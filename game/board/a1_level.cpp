@@ -10,6 +10,7 @@
 #include "game/board/a1_cells.h"
 #include "game/board/a1_fill.h"
 #include "game/board/a1_state.h"
+#include "game/board/a1_hud.h"
 #include "game/board/a1_stubs.h"
 #include "game/board/a1_tiles.h"
 #include "game/board/a1_tuning.h"

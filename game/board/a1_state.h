@@ -92,6 +92,18 @@ struct A1_Flight {
     int leg = 0;            // descenders: 0 out of the field, 1 into the basket
 };
 
+// One lightning bolt: when it starts on the lightning clock, whether it
+// ends at its target, and its trail (its picture and path are on the
+// drawing side, under the same index).
+struct A1_Bolt {
+    bool used = false;
+    bool limited = false;
+    bool started = false;
+    int start_time = 0;
+    int to_x = 0, to_y = 0;
+    int trail = -1;  // particle handle, -1 none
+};
+
 // Refill and move search: one entry of a refill queue, one member of a move group.
 struct A1_QueueEntry {
     bool used = false;
@@ -211,6 +223,15 @@ struct A1_Board {
     int hint_index = 0;     // the group shown (hint_shown and hint_clock are the turn cycle's)
     bool no_moves = false;  // a reshuffle's old elements are falling off the board
 
+    // Score, timer and HUD; line bonuses and lightning.
+    int play_time_ms = 0;        // outside the start and finish sequences
+    bool timer_growth = false;   // the bar fills as elapsed runs back to 0
+    bool timer_warning = false;  // the time left is within the warning window
+    int timer_switch_frame = 0;  // 0 the bar's water, 1 its warning picture
+    bool timer_limit_logged = false;
+    bool emerald_fx_shown = false;
+    A1_Bolt bolts[A1_BOLTS];
+    bool bolts_running = false;  // a bolt exists
     // Turn cycle and chain (turn states, chain drawing, board input, glint)
     bool chain_started = false;
     int chain_last_col = 0, chain_last_row = 0;

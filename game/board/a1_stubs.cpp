@@ -1,15 +1,11 @@
 // Stand-ins for the board steps still to come (see a1_stubs.h).
 #include "game/board/a1_stubs.h"
 
-#include <cstdio>
-
 #include "engine/core/log.h"
-#include "engine/gui/fnt_static.h"
 #include "game/board/a1_state.h"
 
 void a1_backdrop_build() {}
 void a1_backdrop_free() {}
-void a1_hud_reset() {}
 void a1_bigtext_reset() {}
 void a1_level_finish_reset() {}
 void a1_level_intro_reset() {
@@ -29,22 +25,12 @@ void a1_field_appear() { a1_board.field_wave = true; }
 void a1_field_wave_step() { a1_board.field_wave = false; }
 
 void a1_backdrop_draw() {}
-// Of the HUD only the score, seven digits as the HUD prints it.
-void a1_hud_draw() {
-    char text[16];
-    std::snprintf(text, sizeof text, "%07d", a1_board.shown_score > 0 ? a1_board.shown_score : 0);
-    FNT_Printer().FNT_PrintStatic("a1_score", text);
-}
-void a1_hero_panel_draw() {}
 void a1_show_tiles_draw() {}
-void a1_bolts_draw() {}
 void a1_hero_shots_draw() {}
 void a1_bigtext_draw() {}
-void a1_hero_flashes_draw() {}
 void a1_herotext_draw() {}
 
 void a1_backdrop_update() {}
-void a1_timer_update() {}
 void a1_bigtext_update() {}
 void a1_tips_check() {}
 void a1_trophies_check() {}
@@ -64,10 +50,6 @@ void a1_level_end_begin(int kind) {
 bool a1_show_tiles_running() { return false; }
 void a1_show_tiles_start(int, int) {}
 void a1_hero_flight_update() {}
-bool a1_lightning_running() { return false; }
-void a1_molniya_update() {}
-void a1_bonus_lines_fire() {}
-void a1_stat_menu_input() {}
 void a1_heroes_input() {}
 void a1_hero_targeting_input(bool, bool) {}
 void a1_hero_set_available(int) {}

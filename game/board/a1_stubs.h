@@ -1,15 +1,14 @@
 // The board steps that come with later parts of the board: the backdrop,
-// the HUD and hero panel, big texts and hero pop-ups, the level start and
-// finish sequences, the field waves, tips and trophies, the heroes, bolts,
-// line bonuses and lightning, and the mosaic kind. Each is called where
-// the level set-up and the draw order need it and does the least that
-// keeps the board playable and visible; its own module replaces it here.
+// big texts and hero pop-ups, the level start and finish sequences, the
+// field waves, tips and trophies, the heroes, and the mosaic kind. Each is
+// called where the level set-up and the draw order need it and does the
+// least that keeps the board playable and visible; its own module replaces
+// it here.
 #pragma once
 
 // Level set-up.
 void a1_backdrop_build();
 void a1_backdrop_free();
-void a1_hud_reset();
 void a1_bigtext_reset();
 void a1_level_finish_reset();
 void a1_level_intro_reset();
@@ -26,19 +25,14 @@ void a1_field_wave_step();
 
 // Draw layers.
 void a1_backdrop_draw();
-void a1_hud_draw();
-void a1_hero_panel_draw();
 void a1_show_tiles_draw();
-void a1_bolts_draw();
 void a1_hero_shots_draw();
 void a1_bigtext_draw();
-void a1_hero_flashes_draw();
 void a1_herotext_draw();
 
 // The board's frame: the steps of the update and the input that later
 // parts fill.
 void a1_backdrop_update();
-void a1_timer_update();
 void a1_bigtext_update();
 void a1_tips_check();
 void a1_trophies_check();
@@ -54,10 +48,6 @@ void a1_level_end_begin(int kind);
 bool a1_show_tiles_running();
 void a1_show_tiles_start(int percent, int cells_with_layers);
 void a1_hero_flight_update();
-bool a1_lightning_running();
-void a1_molniya_update();
-void a1_bonus_lines_fire();  // the chain's bonus cells fire their lines
-void a1_stat_menu_input();
 // Hero buttons and powers; the targeting clicks and the right-button cancel.
 void a1_heroes_input();
 void a1_hero_targeting_input(bool click_released, bool rclick_released);

@@ -17,6 +17,9 @@ constexpr int A1_TILE_BATCHES = 10;
 constexpr int A1_TILES_PER_BATCH = 140;
 constexpr int A1_FLYING_TILES = A1_TILE_BATCHES * A1_TILES_PER_BATCH;
 constexpr int A1_SHARDS = 400;
+constexpr int A1_BOLTS = 500;
+constexpr int A1_HERO_FLASHES = 100;
+constexpr int A1_TIMER_BUBBLES = 10;
 
 // Per-cell tables are column-major.
 constexpr int a1_index(int col, int row) { return col * A1_ROWS + row; }

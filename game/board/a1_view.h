@@ -20,11 +20,13 @@ enum A1_Picture {
     A1_PIC_TILE_FLY,  // index: batch * A1_TILES_PER_BATCH + slot
     A1_PIC_SHARD,     // index: shard record
     A1_PIC_BASKET,    // index: 0 the basket, 1 its light
+    // Lightning.
+    A1_PIC_BOLT,  // index: bolt record
 };
 
 // What moves on the drawing side for a rule record: a flight, a flying tile
 // (index as for A1_PIC_TILE_FLY) or a shard.
-enum A1_Mover { A1_MOVER_FLIGHT, A1_MOVER_TILE, A1_MOVER_SHARD };
+enum A1_Mover { A1_MOVER_FLIGHT, A1_MOVER_TILE, A1_MOVER_SHARD, A1_MOVER_BOLT };
 // The board's two particle holders.
 enum A1_Holder { A1_HOLDER_MAIN, A1_HOLDER_TRAIL };
 constexpr int A1_HERO_PICTURES = 7;
@@ -89,6 +91,15 @@ public:
     // A text of the fly pool whose effect and static text share the name, at its own place.
     virtual void Text(const char* name) = 0;
 
+    // Score, timer and HUD; lightning. The HUD's reset: the hero buttons
+    // made, the emerald effect started, no bubbles.
+    virtual void HudReset() {}
+    // The warning sound's clock ("sound_warning_timer"): started, and
+    // advanced by the frame time; true when it has run out.
+    virtual void WarningClockStart() {}
+    virtual bool WarningClockStep() { return false; }
+    virtual void EmeraldFxStep() {}
+    virtual void ParticleMove(A1_Holder, int /*handle*/, int /*x*/, int /*y*/) {}
     // Turn cycle and chain
     // The particle holders, the fly pool and the descender arrow's effect
     // advance by the frame.
