@@ -58,10 +58,12 @@ a1_constants = {
   -- Hero slots on screen (entry slot + 1).
   geroy_x = { 60, 60, 60 },
   geroy_y = { 170, 300, 430 },
-  -- Emeralds: elements needed for the first, second and third emerald.
-  kol_dlya_izumr_1 = 10,
-  kol_dlya_izumr_2 = 20,
-  kol_dlya_izumr_3 = 30,
+  -- Emeralds: a chain of one element more than these creates the first,
+  -- second and third emerald (the third from that length up). Chains count
+  -- at most a1_score.MAX_SCORES_ZA_EL elements, so the last stays below it.
+  kol_dlya_izumr_1 = 5,
+  kol_dlya_izumr_2 = 8,
+  kol_dlya_izumr_3 = 11,
   -- Flight targets.
   timer_interface_xy = { 400, 20 },
   score_interface_xy = { 700, 20 },
@@ -72,6 +74,9 @@ a1_constants = {
 a1_score = {
   max_score = 9999999,
   A1_SCORE_TIMEBONUS = { 10, 8, 6 },  -- points per whole second left, by difficulty
+  -- The removal pass: an element taken by a lightning line, a stone, the
+  -- three emeralds, a line bonus; a chain by its length (at most
+  -- MAX_SCORES_ZA_EL counts). All are multiplied by the combo.
   SCORE_ZA_OD_EL = 10,
   SCORE_ZA_KAMEN = 50,
   SCORE_ZA_IZUMR = { 100, 200, 300 },
@@ -398,5 +403,7 @@ a8_tip_data = {}
 a18_help = {}
 comics = {}
 a24_myths = {}
-trophies = {}
+trophies = {
+  turnlightning = 3,  -- line bonuses removed in one turn
+}
 a26_castle = {}

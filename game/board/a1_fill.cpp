@@ -3,17 +3,17 @@
 
 #include "game/board/a1_cells.h"
 #include "game/board/a1_random.h"
+#include "game/board/a1_refill.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_tuning.h"
 
 void a1_field_fill_random() {
     A1_Board& b = a1_board;
-    if (b.allowed_count <= 0) return;
     for (int row = 0; row < A1_ROWS; ++row)
         for (int col = 0; col < A1_COLS; ++col) {
             const A1_Cell& c = a1_cell(col, row);
             if (!c.exists || c.has_element || c.box_level != -1 || b.start_empty[a1_index(col, row)]) continue;
-            int type = b.allowed[a1_random(0, b.allowed_count)];
+            int type = a1_random_allowed_type();
             // Level index 6 always starts with colour 0 in this cell.
             if (b.current_level == 6 && col == 3 && row == 4) type = 0;
             if (!a1_element_place(col, row, type, -1)) return;

@@ -1,6 +1,5 @@
 // The level's first random fill and the bonus phases of the refill
-// generator. The fall and refill after each turn, with the bonus dealing
-// by chances and caps, are still to join this module.
+// generator; the fall and refill after each turn are in a1_refill.
 #pragma once
 
 // Every existing, element-less, box-less cell outside the start-empty

@@ -1,8 +1,11 @@
 // The board's pictures, effects and containers (see a1_gfx.h).
 #include "game/board/a1_gfx.h"
 
+#include <cstdio>
+
 #include "engine/gui/gui_button.h"
 #include "engine/gui/win.h"
+#include "engine/media/fx.h"
 #include "engine/media/snd.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_tuning.h"
@@ -13,6 +16,7 @@ CFXSprite a1_hero_gfx[A1_HERO_SLOTS][A1_HERO_PICTURES];
 CFXSprite a1_stone_light[A1_STONE_VARIANTS];
 CFXSprite a1_board_pictures[A1_BOARD_PICTURES];
 CFX a1_arrow_fx;
+CFXSprite a1_chain_arrow_gfx[A1_CELLS];
 CFX a1_menu_in_fx;
 CFX a1_menu_out_fx;
 CPSHolder a1_particles;
@@ -52,6 +56,7 @@ CFXSprite* SlotOf(A1_Picture kind, int index) {
                        ? &a1_hero_gfx[index / A1_HERO_PICTURES][index % A1_HERO_PICTURES]
                        : nullptr;
         case A1_PIC_STONE_LIGHT: return index >= 0 && index < A1_STONE_VARIANTS ? &a1_stone_light[index] : nullptr;
+        case A1_PIC_ARROW: return cell ? &a1_chain_arrow_gfx[index] : nullptr;
     }
     return nullptr;
 }
@@ -74,6 +79,78 @@ public:
         a1_fly_pool.Clear();
         a1_hud_pool.Clear();
         a1_board_pictures[A1_BP_ARROW].Free();
+    }
+
+    // Removal pass.
+    void PlaySound(const char* name) override { SND_Play(name, -1000); }
+    void AddParticle(const char* name, int x, int y) override { a1_particles.Add(name, x, y, true); }
+    void AddFlyText(const char* name, int x, int y, int to_x, int to_y, int value) override {
+        a1_fly_pool.AddText(name, 0, x, y, to_x, to_y, 0, name, value);
+    }
+    void AddFlySprite(const char* sprite, const char* effect, int x, int y, int to_x, int to_y) override {
+        a1_fly_pool.AddSprite(sprite, effect, 0, x, y, to_x, to_y);
+    }
+
+    // Refill and move search.
+    void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) override {
+        if (cell < 0 || cell >= A1_CELLS) return;
+        CFX& fx = a1_element_gfx[cell].move_fx;
+        fx.StartByName(effect, -1000, -1000, -1000, -1000);
+        fx.SetParamsAndStart(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                             static_cast<float>(y1), 1);
+        if (delay_ms > 0) fx.SetDelay(static_cast<float>(delay_ms), 0);
+    }
+    void MoveTakeOver(int cell, int& x, int& y) override {
+        if (cell < 0 || cell >= A1_CELLS) return;
+        CFX& fx = a1_element_gfx[cell].move_fx;
+        x = static_cast<int>(fx.GetX());
+        y = static_cast<int>(fx.GetY());
+        fx.Stop();
+    }
+    void HintStart(int cell, int x, int y) override {
+        if (cell >= 0 && cell < A1_CELLS) a1_element_gfx[cell].sprite.SetFX("Element_Podskazka", false, x, y, x, y);
+    }
+    bool HintRunning(int cell) override {
+        return cell >= 0 && cell < A1_CELLS && !a1_element_gfx[cell].sprite.Line().IsFinished();
+    }
+    void HintStop(int cell) override {
+        // Back to the picture's own effects.
+        if (cell >= 0 && cell < A1_CELLS) a1_element_gfx[cell].sprite.SetFX(nullptr, false, -1000, -1000, -1000, -1000);
+    }
+    void Text(const char* name) override { a1_fly_pool.AddText(name, 0, -1000, -1000, -1000, -1000, 0, name); }
+
+    // Turn cycle and chain.
+    void AdvanceEffects(float seconds) override {
+        a1_particles.Update();
+        a1_trail_particles.Update();
+        a1_fly_pool.Update();
+        a1_arrow_fx.Update(seconds);
+    }
+    bool MoveAdvance(int cell, float seconds) override {
+        CFX& fx = a1_element_gfx[cell].move_fx;
+        fx.Update(seconds);
+        return fx.IsFinished();
+    }
+    void MoveLanding(int cell) override {
+        const A1_Element& e = a1_board.elements[cell];
+        a1_element_gfx[cell].move_fx.StartByName("Padenie_el_tile_2", static_cast<float>(e.to_x),
+                                                 static_cast<float>(e.to_y), static_cast<float>(e.to_x),
+                                                 static_cast<float>(e.to_y));
+    }
+    void MenuSlideStart(bool in) override {
+        (in ? a1_menu_in_fx : a1_menu_out_fx)
+            .StartByName(in ? "a1_ingame_menu_open" : "a1_ingame_menu_close", -1000, -1000, -1000, -1000);
+    }
+    bool MenuSlideAdvance(bool in, float seconds) override {
+        CFX& fx = in ? a1_menu_in_fx : a1_menu_out_fx;
+        fx.Update(seconds);
+        return fx.IsFinished();
+    }
+    void Glint(int cell, int colour) override {
+        char name[32];
+        std::snprintf(name, sizeof name, "elementi_light_0_%i", colour);
+        const A1_Cell& c = a1_board.cells[cell];
+        a1_fly_pool.AddSprite(name, "elementi_light", 0, c.x, c.y, -1000, -1000);
     }
 };
 

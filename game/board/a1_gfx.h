@@ -50,6 +50,8 @@ extern CFXSprite a1_hero_gfx[A1_HERO_SLOTS][A1_HERO_PICTURES];
 extern CFXSprite a1_stone_light[A1_STONE_VARIANTS];
 extern CFXSprite a1_board_pictures[A1_BOARD_PICTURES];
 extern CFX a1_arrow_fx;
+// The chain arrows' pictures, by arrow record.
+extern CFXSprite a1_chain_arrow_gfx[A1_CELLS];
 // The in-game menu's slide effects (read by the draw's dim decision).
 extern CFX a1_menu_in_fx;
 extern CFX a1_menu_out_fx;

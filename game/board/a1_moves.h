@@ -10,3 +10,6 @@ int a1_moves_find(int reshuffle);
 void a1_hint_highlight_update();
 // Once per Zeus shuffle request.
 void a1_field_shuffle();
+// The shown hint is dismissed (a chain touches it or a turn starts): its
+// group is cleared with its cells' hint marks, and the hint clock restarts.
+void a1_hint_dismiss();

@@ -12,3 +12,5 @@ void a1_refill_queue_clear(int q);
 // Gives the cell a new element of the type, dropping in from above the
 // board (pause 1: the reshuffle's short wait before it drops).
 void a1_element_drop_new(int col, int row, int type, int pause);
+// A random entry of the level's allowed types (colour 0 when the list is empty).
+int a1_random_allowed_type();

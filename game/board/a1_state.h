@@ -50,6 +50,14 @@ struct A1_ChainEntry {
     int col = 0, row = 0;
 };
 
+// An arrow between two consecutive chain cells: where it stands and which
+// of the six directions it points (A1_ArrowDir, a1_chain.h).
+struct A1_ChainArrow {
+    bool used = false;
+    int x = 0, y = 0;
+    int dir = 0;
+};
+
 // One hero slot: which hero, what charges it and where it stands.
 struct A1_HeroSlot {
     bool active = false;
@@ -73,6 +81,20 @@ struct A1_Refill {
     int weight1[12] = {};
     int weight2[12] = {};
 };
+
+// Refill and move search: one entry of a refill queue, one member of a move group.
+struct A1_QueueEntry {
+    bool used = false;
+    int col = 0, row = 0;
+};
+struct A1_MoveMember {
+    bool used = false;
+    int col = 0, row = 0;
+    int type = 0;  // the group's search type when the member joined
+    bool expanded = false;
+};
+constexpr int A1_MOVE_GROUPS = 20;
+constexpr int A1_GROUP_MEMBERS = 20;
 
 struct A1_Board {
     A1_Cell cells[A1_CELLS];
@@ -135,6 +157,53 @@ struct A1_Board {
     // Level-start sequence: running, and its step (the field is not drawn at step 0).
     bool intro_running = false;
     int intro_step = 0;
+
+    // Removal pass (the hits of a resolving turn, its score and its end).
+    // Start values are the level's; the chain release re-arms them.
+    bool turn_start = true;  // the next hit on an element is the turn's first
+    int last_hit_time = 0;
+    // One "destroyer_delete_element" per hit time and kind.
+    bool sound_plain = true, sound_stone = true, sound_emerald = true, sound_bonus = true;
+    bool combo_pending = false;  // this turn's colour is still to be compared
+    int combo_colour = -1;
+    int combo = 1;
+    int turn_bonuses = 0;     // line bonuses removed in the turn
+    bool bonus_sound = true;  // "bonus_delete" may still play this turn
+    bool turn_scored = false;
+    int turn_count = 0;                        // capped chain length - 1 of the last scored turn
+    int creation_col = -1, creation_row = -1;  // where an emerald is created; -1 none
+    bool creation_checked = false;             // the chain was looked at for it this turn
+    int turn_text_x = 0, turn_text_y = 0;      // the combo and turn score texts
+    bool box_hit_flag = false;                 // a box hit scheduled by a line is still waiting
+    int tile_batch = 0;                        // batch the turn's broken tiles fly in
+    int level_score = 0;
+    bool trophy_lightning_turn = false;
+
+    // Refill and move search (queues, move groups, hint, reshuffle).
+    // Entry i of queue q is slot 2i + q.
+    A1_QueueEntry refill_queue[2 * A1_CELLS];
+    int refill_current = 0;
+    A1_MoveMember move_groups[A1_MOVE_GROUPS][A1_GROUP_MEMBERS];
+    int hint_index = 0;  // the group shown (hint_shown and hint_clock are the turn cycle's)
+    bool no_moves = false;  // a reshuffle's old elements are falling off the board
+
+    // Turn cycle and chain (turn states, chain drawing, board input, glint)
+    bool chain_started = false;
+    int chain_last_col = 0, chain_last_row = 0;
+    bool chain_changed = false;  // set by every chain change; the input clears it each frame
+    A1_ChainArrow arrows[A1_CELLS];
+    bool field_clear = false;   // no tile layer and no descender left
+    bool time_pending = false;  // time is flying to the timer or still to be added
+    bool quiet_fall = false;    // the Zeus shuffle keeps the fall sound off until the next settle
+    int shown_score_clock = 0;
+    int hint_clock = 0;
+    bool hint_shown = false;  // the move search shows a hint
+    int glint_clock = 0;
+    bool end_running = false;        // the level-finish sequence runs
+    int end_kind = 0;                // 0 won, 1 a life lost, 2 game over
+    bool timer_running = false;      // the level timer runs from the first click
+    bool hero_shots_flying = false;  // set by the heroes while a shot flies
+    bool zeus_shuffle_request = false;
 };
 
 extern A1_Board a1_board;

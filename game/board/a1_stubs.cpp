@@ -29,7 +29,6 @@ void a1_hud_draw() {}
 void a1_basket_update() {}
 void a1_hero_panel_draw() {}
 void a1_show_tiles_draw() {}
-void a1_chain_arrows_draw() {}
 void a1_tile_fly_draw() {}
 void a1_element_flight_draw() {}
 void a1_shards_draw() {}
@@ -39,7 +38,45 @@ void a1_bigtext_draw() {}
 void a1_hero_flashes_draw() {}
 void a1_herotext_draw() {}
 
+void a1_level_complete_check() {}
+void a1_backdrop_update() {}
+void a1_timer_update() {}
+void a1_bigtext_update() {}
+void a1_tips_check() {}
+void a1_trophies_check() {}
+void a1_herotext_update() {}
+void a1_level_intro_update() {}
+void a1_level_end_update() {}
+void a1_level_end_check() {}
+void a1_level_intro_skip() {}
+void a1_level_end_skip() {}
+// The finish shows nothing yet; it only stands the board still.
+void a1_level_end_begin(int kind) {
+    if (a1_board.end_running) return;
+    a1_board.end_running = true;
+    a1_board.end_kind = kind;
+}
+bool a1_time_in_flight() { return false; }
+bool a1_show_tiles_running() { return false; }
+void a1_show_tiles_start(int, int) {}
+void a1_box_hits_update() {}
+bool a1_flights_active() { return false; }
+void a1_flights_update() {}
+bool a1_tiles_flying() { return false; }
+void a1_tile_fly_update() {}
+void a1_tile_batch_pick() {}
+void a1_hero_flight_update() {}
+bool a1_lightning_running() { return false; }
+void a1_molniya_update() {}
+void a1_bonus_lines_fire() {}
+void a1_shards_cleanup() {}
+void a1_level_won_cleanup() {}
+void a1_stat_menu_input() {}
+void a1_heroes_input() {}
+void a1_hero_targeting_input(bool, bool) {}
+
 void a1m_begin() {}
 void a1m_close() {}
 void a1m_update() {}
 void a1m_draw() {}
+void a1m_input() {}

@@ -31,7 +31,6 @@ void a1_hud_draw();
 void a1_basket_update();
 void a1_hero_panel_draw();
 void a1_show_tiles_draw();
-void a1_chain_arrows_draw();
 void a1_tile_fly_draw();
 void a1_element_flight_draw();
 void a1_shards_draw();
@@ -41,8 +40,46 @@ void a1_bigtext_draw();
 void a1_hero_flashes_draw();
 void a1_herotext_draw();
 
+// The board's frame: the steps of the update and the input that later
+// parts fill.
+void a1_level_complete_check();  // the goal is reached: is the level won?
+void a1_backdrop_update();
+void a1_timer_update();
+void a1_bigtext_update();
+void a1_tips_check();
+void a1_trophies_check();
+void a1_herotext_update();
+void a1_level_intro_update();
+void a1_level_end_update();
+void a1_level_end_check();
+void a1_level_intro_skip();
+void a1_level_end_skip();
+// Starts the level-finish sequence (0 won, 1 a life lost, 2 game over).
+void a1_level_end_begin(int kind);
+// A time bonus flies to the timer, or the HUD still has time to add.
+bool a1_time_in_flight();
+bool a1_show_tiles_running();
+void a1_show_tiles_start(int percent, int cells_with_layers);
+void a1_box_hits_update();  // runs while the box hit flag is set
+bool a1_flights_active();   // any element flight is under way
+void a1_flights_update();
+bool a1_tiles_flying();
+void a1_tile_fly_update();
+void a1_tile_batch_pick();  // the tiles that fly this turn
+void a1_hero_flight_update();
+bool a1_lightning_running();
+void a1_molniya_update();
+void a1_bonus_lines_fire();  // the chain's bonus cells fire their lines
+void a1_shards_cleanup();
+void a1_level_won_cleanup();
+void a1_stat_menu_input();
+// Hero buttons and powers; the targeting clicks and the right-button cancel.
+void a1_heroes_input();
+void a1_hero_targeting_input(bool click_released, bool rclick_released);
+
 // Mosaic levels.
 void a1m_begin();
 void a1m_close();
 void a1m_update();
 void a1m_draw();
+void a1m_input();

@@ -1,7 +1,9 @@
 // What the board's rules ask of the drawing side: pictures loaded into the
 // cell, element and hero slots, music, the stat-menu button and the effect
 // containers. The engine's side is a1_gfx; tests put a recording fake in
-// its place (a1_view_use), which may refuse a picture.
+// its place (a1_view_use), which may refuse a picture. The rules report
+// sounds, particles and flying texts through it too, so they include no
+// sound, particle or sprite header.
 #pragma once
 
 enum A1_Picture {
@@ -12,6 +14,7 @@ enum A1_Picture {
     A1_PIC_LOCK,         // index: cell
     A1_PIC_HERO,         // index: slot * A1_HERO_PICTURES + picture
     A1_PIC_STONE_LIGHT,  // index: variant
+    A1_PIC_ARROW,        // a chain arrow; index: arrow record
 };
 constexpr int A1_HERO_PICTURES = 7;
 
@@ -26,6 +29,47 @@ public:
     virtual void CreateStatMenu() = 0;
     // The board is left: particles and pools emptied, the arrow picture freed.
     virtual void Close() = 0;
+
+    // Removal pass: what a resolving turn plays and shows.
+    // A sound effect, faded in as every board sound is.
+    virtual void PlaySound(const char* name) = 0;
+    // A particle system in the board's particle holder, updating itself.
+    virtual void AddParticle(const char*, int, int) {}
+    // A number flying from (x, y): effect and static text of one name; the
+    // end point is what the effect's motion makes of it.
+    virtual void AddFlyText(const char*, int, int, int, int, int) {}
+    // A picture moved by an effect from (x, y) in the fly pool.
+    virtual void AddFlySprite(const char*, const char*, int, int, int, int) {}
+
+    // Refill and move search: element moves, the hint effect and the
+    // no-moves text. Cells are indexes (a1_index); points are pixels.
+    // Starts the element's move from one point to another, held back by
+    // delay_ms before it moves.
+    virtual void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) = 0;
+    // Where the element's running move has brought it (whole pixels); the move stops there.
+    virtual void MoveTakeOver(int cell, int& x, int& y) = 0;
+    // The hint effect on the element's picture, at its resting point; its
+    // end; stopping it early.
+    virtual void HintStart(int cell, int x, int y) = 0;
+    virtual bool HintRunning(int cell) = 0;
+    virtual void HintStop(int cell) = 0;
+    // A text of the fly pool whose effect and static text share the name, at its own place.
+    virtual void Text(const char* name) = 0;
+
+    // Turn cycle and chain
+    // The particle holders, the fly pool and the descender arrow's effect
+    // advance by the frame.
+    virtual void AdvanceEffects(float seconds) = 0;
+    // Advances the element's move; true once its effect has ended.
+    virtual bool MoveAdvance(int cell, float seconds) = 0;
+    // The landing bounce at the element's resting point.
+    virtual void MoveLanding(int cell) = 0;
+    // The in-game menu's slide in (or out): started, then advanced; true
+    // once it has ended.
+    virtual void MenuSlideStart(bool in) = 0;
+    virtual bool MenuSlideAdvance(bool in, float seconds) = 0;
+    // The idle glint on a colour element.
+    virtual void Glint(int cell, int colour) = 0;
 };
 
 A1_View& a1_view();

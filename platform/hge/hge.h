@@ -152,6 +152,8 @@ public:
     // Queues one quad; quads are drawn in order, batched until the texture,
     // the blend or the transform changes, or the scene ends.
     void Gfx_RenderQuad(const HgeQuad* quad);
+    // Quads queued since the scene began (benchmarks draw as many raw).
+    int Gfx_GetSceneQuads() const;
     // Global transform of what follows: translate by (-x, -y), scale, rotate
     // (radians), then translate by (x + dx, y + dy). All zero: none.
     void Gfx_SetTransform(float x = 0, float y = 0, float dx = 0, float dy = 0, float rot = 0, float hscale = 0,

@@ -144,6 +144,7 @@ bool HGE::Gfx_BeginScene(int target) {
     glClear(GL_COLOR_BUFFER_BIT);
     s.render.BeginScene();
     s.in_scene = true;
+    s.scene_quads = 0;
     return true;
 }
 

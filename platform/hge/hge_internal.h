@@ -171,6 +171,7 @@ struct HGE::Impl {
     FrameTarget frame;
     FrameTarget shown;
     bool in_scene = false;
+    int scene_quads = 0;
     Renderer render;
     std::map<HgeTexture, Texture> textures;
     HgeTexture next_texture = 1;  // handles are never reused, so a stale one finds nothing

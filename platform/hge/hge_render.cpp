@@ -259,7 +259,10 @@ void HGE::Gfx_RenderQuad(const HgeQuad* quad) {
         if (it != s.textures.end()) texture = it->second.gl.get();
     }
     s.render.Add(*quad, texture);
+    ++s.scene_quads;
 }
+
+int HGE::Gfx_GetSceneQuads() const { return impl_->scene_quads; }
 
 void HGE::Gfx_SetTransform(float x, float y, float dx, float dy, float rot, float hscale, float vscale) {
     impl_->render.SetTransform(SceneTransform(x, y, dx, dy, rot, hscale, vscale));

@@ -5,6 +5,7 @@
 // a stone, boxes, a lock, a descender) against the pictures themselves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
@@ -57,6 +58,23 @@ Rgba At(const e2e::Picture& p, int x, int y) {
 bool Near(const Rgba& a, const Rgba& b, int tolerance) {
     return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
 }
+// A light that breathes over a picture: the frame shows the picture's pixel
+// blended toward the light's by some share up to the light's own alpha.
+bool UnderLight(const Rgba& frame, const Rgba& base, const Rgba& light, int tolerance) {
+    double lo = 0, hi = light.a / 255.0;
+    const int f[3] = {frame.r, frame.g, frame.b}, b[3] = {base.r, base.g, base.b}, l[3] = {light.r, light.g, light.b};
+    for (int c = 0; c < 3; ++c) {
+        const double d = l[c] - b[c];
+        if (d == 0) {
+            if (std::abs(f[c] - b[c]) > tolerance) return false;
+            continue;
+        }
+        double t0 = (f[c] - tolerance - b[c]) / d, t1 = (f[c] + tolerance - b[c]) / d;
+        if (t0 > t1) std::swap(t0, t1);
+        lo = std::max(lo, t0), hi = std::min(hi, t1);
+    }
+    return lo <= hi;
+}
 
 // The board's pictures as the atlas holds them, each centred on its cell.
 class Pictures {
@@ -76,6 +94,17 @@ public:
                 for (dx = -d; dx <= d; ++dx)
                     if (Pixel(name, dx, dy).a == 255) return;
         dx = dy = 0;
+    }
+    // The opaque point of a picture that the light drawn over it covers
+    // least.
+    void OpaquePointApart(const char* name, const char* light, int& dx, int& dy) {
+        int best = 256;
+        for (int y = -30; y <= 30; ++y)
+            for (int x = -30; x <= 30; ++x)
+                if (Pixel(name, x, y).a == 255 && Pixel(light, x, y).a < best) {
+                    best = Pixel(light, x, y).a;
+                    dx = x, dy = y;
+                }
     }
     // A point that the tile pictures cover and no colour element does.
     void TileOnlyPoint(int& dx, int& dy) {
@@ -220,8 +249,10 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
                 bool any = false;
                 for (int k = 0; k < 5; ++k) {
                     const std::string name = "kamen_" + std::to_string(k);
-                    pictures.OpaquePoint(name.c_str(), dx, dy);
-                    any = any || Near(At(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy), 12);
+                    pictures.OpaquePointApart(name.c_str(), ("kamen_light_" + std::to_string(k)).c_str(), dx, dy);
+                    const std::string light = "kamen_light_" + std::to_string(k);
+                    any = any || UnderLight(At(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy),
+                                            pictures.Pixel(light.c_str(), dx, dy), 12);
                 }
                 EXPECT_TRUE(any) << cell << " holds a stone";
             } else if (map >= 1 && v >= 0 && v <= 2 && !box) {
@@ -242,9 +273,10 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
                     << cell << " holds " << name;
             } else if (map >= 1 && v == 7 && !urn) {
                 urn = true;
-                pictures.OpaquePoint("opuskanec", dx, dy);
-                EXPECT_TRUE(Near(At(frame, x + dx, y + dy), pictures.Pixel("opuskanec", dx, dy), 12))
-                    << cell << " holds a descender";
+                pictures.OpaquePointApart("opuskanec", "opuscanec_light", dx, dy);
+                EXPECT_TRUE(UnderLight(At(frame, x + dx, y + dy), pictures.Pixel("opuskanec", dx, dy),
+                                       pictures.Pixel("opuscanec_light", dx, dy), 12))
+                    << cell << " holds a descender under its light";
             }
         }
     EXPECT_TRUE(slab || n > 1) << "level 1 is all about slabs";

@@ -11,6 +11,8 @@
 //   s  stone          d  descender          x  box with picture (level 0)
 //   X  box without picture (level 3)        k  lock (level 1), no element
 //   t  time bonus     $  points bonus       u  line bonus "up" (type 20)
+// The view also records the sounds, particles and flying texts and
+// pictures the rules ask for.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -36,6 +38,15 @@ struct Loaded {
     std::string name;
 };
 
+// A particle, flying text or flying picture the rules asked for.
+struct Shown {
+    std::string name;
+    int x, y;
+    int to_x = 0, to_y = 0;
+    int value = 0;         // texts
+    std::string effect{};  // pictures
+};
+
 class RecordingView : public A1_View {
 public:
     std::vector<Loaded> loads;
@@ -55,6 +66,69 @@ public:
     void PlayMusic(const char* name) override { music.emplace_back(name); }
     void CreateStatMenu() override {}
     void Close() override { ++closes; }
+
+    std::vector<std::string> sounds;
+    std::vector<Shown> particles, texts, sprites;
+    void PlaySound(const char* name) override { sounds.emplace_back(name); }
+    void AddParticle(const char* name, int x, int y) override { particles.push_back({name, x, y}); }
+    void AddFlyText(const char* name, int x, int y, int to_x, int to_y, int value) override {
+        texts.push_back({name, x, y, to_x, to_y, value});
+    }
+    void AddFlySprite(const char* sprite, const char* effect, int x, int y, int to_x, int to_y) override {
+        sprites.push_back({sprite, x, y, to_x, to_y, 0, effect});
+    }
+    int Played(const std::string& name) const {
+        int n = 0;
+        for (const std::string& s : sounds) n += s == name;
+        return n;
+    }
+    void ClearShown() {
+        sounds.clear();
+        particles.clear();
+        texts.clear();
+        sprites.clear();
+    }
+
+    // Refill and move search.
+    struct Move {
+        int cell;
+        std::string effect;
+        int x0, y0, x1, y1, delay;
+    };
+    std::vector<Move> moves;
+    std::vector<int> hints, hints_stopped;
+    std::vector<std::string> default_texts;
+    bool hint_running = true;
+    int take_over_x = 0, take_over_y = 0;  // where a running move is taken over
+
+    void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) override {
+        moves.push_back({cell, effect, x0, y0, x1, y1, delay_ms});
+    }
+    void MoveTakeOver(int, int& x, int& y) override {
+        x = take_over_x;
+        y = take_over_y;
+    }
+    void HintStart(int cell, int, int) override { hints.push_back(cell); }
+    bool HintRunning(int) override { return hint_running; }
+    void HintStop(int cell) override { hints_stopped.push_back(cell); }
+    void Text(const char* name) override { default_texts.emplace_back(name); }
+
+    // Turn cycle and chain
+    std::vector<std::pair<int, int>> glints;  // cell, colour
+    int effect_advances = 0;
+    int slide_starts[2] = {};  // out, in
+    bool slide_finished = true;
+    int move_advances = 0;
+    std::vector<int> landings;
+    void AdvanceEffects(float) override { ++effect_advances; }
+    bool MoveAdvance(int, float) override {
+        ++move_advances;
+        return true;  // every move ends within the frame
+    }
+    void MoveLanding(int cell) override { landings.push_back(cell); }
+    void MenuSlideStart(bool in) override { ++slide_starts[in ? 1 : 0]; }
+    bool MenuSlideAdvance(bool, float) override { return slide_finished; }
+    void Glint(int cell, int colour) override { glints.emplace_back(cell, colour); }
 
     // The last picture loaded into a slot, "" for none.
     std::string Last(A1_Picture kind, int index) const {
@@ -148,6 +222,10 @@ protected:
             }
         }
     }
+
+    // A lock over whatever the cell holds (the level file's lock codes leave
+    // the cell for the fill).
+    static void Lock(int col, int row, int level) { a1_cell(col, row).lock_level = level; }
 };
 
 }  // namespace boardtest

@@ -344,4 +344,24 @@ TEST_F(SampleCampaign, MosaicLevelsAndCampaignWideTablesArePresent) {
     }
 }
 
+TEST_F(SampleCampaign, EveryChainLengthScoresAndEveryEmeraldCanBeMade) {
+    lua_State* L = game.get();
+    int max = 0, v = 0;
+    ASSERT_TRUE(Int(L, "a1_score", {"MAX_SCORES_ZA_EL"}, &max) && max >= 3);
+    for (int n = 1; n <= max; ++n)
+        EXPECT_TRUE(Int(L, "a1_score", {"SCORE_ZA_EL", n}, &v) && v > 0) << "SCORE_ZA_EL[" << n << "]";
+    for (const char* key : {"SCORE_ZA_OD_EL", "SCORE_ZA_KAMEN", "SCORE_ZA_BON", "max_score"})
+        EXPECT_TRUE(Int(L, "a1_score", {key}, &v) && v > 0) << key;
+    for (int i = 1; i <= 3; ++i) EXPECT_TRUE(Int(L, "a1_score", {"SCORE_ZA_IZUMR", i}, &v) && v > 0);
+    // A chain counts at most max elements, so the turn compared is at most max - 1.
+    int previous = 1;
+    for (const char* key : {"kol_dlya_izumr_1", "kol_dlya_izumr_2", "kol_dlya_izumr_3"}) {
+        ASSERT_TRUE(Int(L, "a1_constants", {key}, &v)) << key;
+        EXPECT_GT(v, previous) << key;
+        EXPECT_LE(v, max - 1) << key << " can never be reached";
+        previous = v;
+    }
+    EXPECT_TRUE(Int(L, "trophies", {"turnlightning"}, &v) && v > 0);
+}
+
 }  // namespace
