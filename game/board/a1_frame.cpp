@@ -28,7 +28,10 @@
 #include "engine/core/kvle_lua.h"
 #include "engine/core/main.h"
 #include "game/board/a1_board.h"
+#include "game/board/a1_bigtext.h"
 #include "game/board/a1_glint.h"
+#include "game/board/a1_heroes.h"
+#include "game/board/a1_herotext.h"
 #include "game/board/a1_input.h"
 #include "game/board/a1_level.h"
 #include "game/board/a1_moves.h"
@@ -38,6 +41,7 @@
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_turn.h"
 #include "game/board/a1_view.h"
+#include "game/board/a1_waves.h"
 #include "game/screens/a4_ingame_menu.h"
 
 namespace {

@@ -6,7 +6,6 @@
 void a1_backdrop_build() {}
 void a1_backdrop_free() {}
 void a1_hud_reset() {}
-void a1_bigtext_reset() {}
 void a1_level_finish_reset() {}
 void a1_level_intro_reset() {
     a1_board.intro_running = false;
@@ -16,35 +15,24 @@ void a1_level_intro_reset() {
 void a1_level_intro_begin(int) {}
 void a1_tip_reset() {}
 void a1_trophy_reset() {}
-void a1_herotext_reset() {}
 void a1_pools_clear() {}
-void a1_show_tiles_clear() {}
 
-void a1_field_appear() { a1_board.field_wave = true; }
-// No wave plays yet: the field has appeared as soon as it is asked to.
-void a1_field_wave_step() { a1_board.field_wave = false; }
 
 void a1_backdrop_draw() {}
 void a1_hud_draw() {}
 void a1_basket_update() {}
 void a1_hero_panel_draw() {}
-void a1_show_tiles_draw() {}
 void a1_tile_fly_draw() {}
 void a1_element_flight_draw() {}
 void a1_shards_draw() {}
 void a1_bolts_draw() {}
-void a1_hero_shots_draw() {}
-void a1_bigtext_draw() {}
 void a1_hero_flashes_draw() {}
-void a1_herotext_draw() {}
 
 void a1_level_complete_check() {}
 void a1_backdrop_update() {}
 void a1_timer_update() {}
-void a1_bigtext_update() {}
 void a1_tips_check() {}
 void a1_trophies_check() {}
-void a1_herotext_update() {}
 void a1_level_intro_update() {}
 void a1_level_end_update() {}
 void a1_level_end_check() {}
@@ -57,23 +45,20 @@ void a1_level_end_begin(int kind) {
     a1_board.end_kind = kind;
 }
 bool a1_time_in_flight() { return false; }
-bool a1_show_tiles_running() { return false; }
-void a1_show_tiles_start(int, int) {}
 void a1_box_hits_update() {}
 bool a1_flights_active() { return false; }
 void a1_flights_update() {}
 bool a1_tiles_flying() { return false; }
 void a1_tile_fly_update() {}
 void a1_tile_batch_pick() {}
-void a1_hero_flight_update() {}
 bool a1_lightning_running() { return false; }
 void a1_molniya_update() {}
 void a1_bonus_lines_fire() {}
 void a1_shards_cleanup() {}
 void a1_level_won_cleanup() {}
 void a1_stat_menu_input() {}
-void a1_heroes_input() {}
-void a1_hero_targeting_input(bool, bool) {}
+void a1_hero_lightning_spawn(int, int, int, int) {}
+void a1_level_end_next_step() {}
 
 void a1m_begin() {}
 void a1m_close() {}

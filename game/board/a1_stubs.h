@@ -1,6 +1,6 @@
 // The board steps that come with later parts of the board: the backdrop,
-// the HUD and hero panel, the basket, big texts and hero pop-ups, the level
-// start and finish sequences, the field waves, tips and trophies, the
+// the HUD and hero panel, the basket, the hero flashes, the level
+// start and finish sequences, tips and trophies, the
 // flights, shards, bolts and chain arrows, and the mosaic kind. Each is
 // called where the level set-up and the draw order need it and does the
 // least that keeps the board playable and visible; its own module replaces
@@ -11,44 +11,32 @@
 void a1_backdrop_build();
 void a1_backdrop_free();
 void a1_hud_reset();
-void a1_bigtext_reset();
 void a1_level_finish_reset();
 void a1_level_intro_reset();
 void a1_level_intro_begin(int kind);
 void a1_tip_reset();
 void a1_trophy_reset();
-void a1_herotext_reset();
 void a1_pools_clear();
-void a1_show_tiles_clear();
 
-// The appear wave: arms the field wave, which the wave step ends.
-void a1_field_appear();
-void a1_field_wave_step();
 
 // Draw layers.
 void a1_backdrop_draw();
 void a1_hud_draw();
 void a1_basket_update();
 void a1_hero_panel_draw();
-void a1_show_tiles_draw();
 void a1_tile_fly_draw();
 void a1_element_flight_draw();
 void a1_shards_draw();
 void a1_bolts_draw();
-void a1_hero_shots_draw();
-void a1_bigtext_draw();
 void a1_hero_flashes_draw();
-void a1_herotext_draw();
 
 // The board's frame: the steps of the update and the input that later
 // parts fill.
 void a1_level_complete_check();  // the goal is reached: is the level won?
 void a1_backdrop_update();
 void a1_timer_update();
-void a1_bigtext_update();
 void a1_tips_check();
 void a1_trophies_check();
-void a1_herotext_update();
 void a1_level_intro_update();
 void a1_level_end_update();
 void a1_level_end_check();
@@ -58,24 +46,22 @@ void a1_level_end_skip();
 void a1_level_end_begin(int kind);
 // A time bonus flies to the timer, or the HUD still has time to add.
 bool a1_time_in_flight();
-bool a1_show_tiles_running();
-void a1_show_tiles_start(int percent, int cells_with_layers);
 void a1_box_hits_update();  // runs while the box hit flag is set
 bool a1_flights_active();   // any element flight is under way
 void a1_flights_update();
 bool a1_tiles_flying();
 void a1_tile_fly_update();
 void a1_tile_batch_pick();  // the tiles that fly this turn
-void a1_hero_flight_update();
 bool a1_lightning_running();
 void a1_molniya_update();
 void a1_bonus_lines_fire();  // the chain's bonus cells fire their lines
 void a1_shards_cleanup();
 void a1_level_won_cleanup();
 void a1_stat_menu_input();
-// Hero buttons and powers; the targeting clicks and the right-button cancel.
-void a1_heroes_input();
-void a1_hero_targeting_input(bool click_released, bool rclick_released);
+// A hero shot's lightning flash from the slot to its target.
+void a1_hero_lightning_spawn(int x0, int y0, int x1, int y1);
+// The time-bonus caption has ended: the level finish goes to its next step.
+void a1_level_end_next_step();
 
 // Mosaic levels.
 void a1m_begin();
