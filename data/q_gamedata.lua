@@ -74,11 +74,63 @@ a1_constants = {
   kol_dlya_izumr_1 = 5,
   kol_dlya_izumr_2 = 8,
   kol_dlya_izumr_3 = 11,
-  -- Flight targets.
-  timer_interface_xy = { 400, 20 },
-  score_interface_xy = { 700, 20 },
-  izumrud_interface_xy = { 740, 560 },
-  score_korzina_xy = { 740, 480 },
+  -- Flight targets: the timer, the score, the emerald counter, the basket.
+  timer_interface_xy = { 776, 260 },
+  score_interface_xy = { 700, 21 },
+  izumrud_interface_xy = { 405, 21 },
+  score_korzina_xy = { 776, 508 },
+  -- Where an element lands on its hero slot, and where Theseus's time starts.
+  geroy_el_d = { 0, 0 },
+  geroy_molniya_d = { 0, 0 },
+  -- A descender's first leg ends this far from its cell, below the field;
+  -- the area it ends in (left edges, tops, one size) picks the second leg's bend.
+  opuscanec_dxy = { 0, 60 },
+  opuscanec_line_x = { 121, 331, 541 },
+  opuscanec_line_y = { 560, 560, 560 },
+  opuscanec_line_w = 210,
+  opuscanec_line_h = 100,
+  -- Broken tiles: the field's three column bands pick a tile's bend.
+  tile_line_max_areas = 3,
+  tile_line_x = { 121, 331, 541 },
+  tile_line_y = { 45, 45, 45 },
+  tile_line_w = 210,
+  tile_line_h = 527,
+  -- Scatter paths of elements no hero slot takes.
+  max_lines_elements = 8,
+  -- Time brought by a time element and by Theseus, ms.
+  bonus_time = 15000,
+  geroy_tesey_time = 20000,
+  -- Emeralds toward the castle: the totals of its 14 stages, what each
+  -- emerald kind brings, and the most the counter holds.
+  SCORE_DLYA_CASTLE = { 50, 100, 160, 230, 310, 400, 500, 610, 730, 860, 1000, 1150, 1310, 1500 },
+  IZ_SCORE_ZA_IZUMR = { 5, 10, 20 },
+  max_izumrud_score = 1500,
+  -- Debris: shards a burst, scatter paths, pictures, by lock, box and stone.
+  max_oskolkov_zamka = 6,
+  max_lines_oskolkov_zamka = 8,
+  max_sprites_oskolkov_zamka = 4,
+  max_oskolkov_yaschika = 8,
+  max_lines_oskolkov_yaschika = 8,
+  max_sprites_oskolkov_yaschika = 4,
+  max_oskolkov_kamen = 6,
+  max_lines_oskolkov_kamen = 8,
+  max_sprites_oskolkov_kamen = 4,
+  -- Lightning: ms between two hits along a line.
+  bonus_pause_do_sbitiya = 80,
+  -- The timer gives flown-in time back timer_add_kol ms every timer_add_vel ms;
+  -- bubbles rise with a chance of 1 in timer_bubbles_ver a tick, from the
+  -- water's bottom at timer_down_y.
+  timer_add_vel = 20,
+  timer_add_kol = 500,
+  timer_bubbles_ver = 3,
+  timer_down_y = 436,
+  -- The hero panel, from each slot's point: name picture, slot and
+  -- reminder offsets; the fill bar's top and height by hero (entry id + 1).
+  geroy_icon_delta_xy = { -50, 48 },
+  geroy_slot_delta_xy = { -48, -50 },
+  geroy_sprite_d = { 0, 0 },
+  geroy_fill_y = { 8, 8, 8, 8, 8, 8, 8, 8 },
+  geroy_fill_h = { 72, 72, 72, 72, 72, 72, 72, 72 },
 }
 
 a1_score = {
@@ -95,6 +147,10 @@ a1_score = {
   MAX_SCORES_ZA_EL = 12,
   SCORE_TILE = { 20, 45, 75, 110, 150, 200 },
   MAX_SCORES_TILE = 6,
+  OPUSKANEC_OCHKI = 250,
+  SCORE_YASCHIK = 30,                  -- a box beside the chain
+  SCORE_ZA_YASCHIK = { 20, 30, 40, 50 }, -- a line's hit on a box of level 0-3
+  SCORE_ZA_ZAMOK = { 40, 80 },          -- a hit on a lock of level 1 or 2
 }
 
 -- Lap (replay) time factors.

@@ -124,3 +124,13 @@ void CFXPool::SetRect(int id, int dx, int dy, int w, int h) {
     const int slot = IndexOf(id);
     if (slot >= 0) slots_[slot].picture.SetRect(dx, dy, w, h);
 }
+
+int CFXPool::GetPos(int id, float& x, float& y) const {
+    const int slot = IndexOf(id);
+    if (slot < 0) return 0;
+    const Slot& s = slots_[slot];
+    const CFX& fx = s.kind == FX_POOL_TEXT ? s.effect : s.picture.Line();
+    x = fx.GetX();
+    y = fx.GetY();
+    return 1;
+}

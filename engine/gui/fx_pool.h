@@ -56,6 +56,9 @@ public:
     void Update();
     void Draw();
     void SetRect(int id, int dx, int dy, int w, int h);
+    // Where the item stands now (a picture's line effect, a text's effect):
+    // 1 and the point, or 0 with x and y unchanged when no item has the id.
+    int GetPos(int id, float& x, float& y) const;
 
     // The slot table, read only; nullptr outside it.
     const Slot* GetSlot(int slot) const { return slot >= 0 && slot < FX_POOL_SLOTS ? &slots_[slot] : nullptr; }

@@ -47,6 +47,7 @@ public:
 
     VID_SpriteId Sprite() const { return sprite_; }
     CFX& Line() { return line_; }
+    const CFX& Line() const { return line_; }
     CFX& Cnt() { return cnt_; }
 
 private:

@@ -8,6 +8,7 @@
 #include "engine/media/fx.h"
 #include "engine/media/snd.h"
 #include "game/board/a1_hero_draw.h"
+#include "game/board/a1_random.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_tuning.h"
 
@@ -20,6 +21,18 @@ CFX a1_arrow_fx;
 CFXSprite a1_chain_arrow_gfx[A1_CELLS];
 CFX a1_menu_in_fx;
 CFX a1_menu_out_fx;
+A1_MoverGfx a1_flight_gfx[A1_FLIGHTS];
+A1_MoverGfx a1_tile_fly_gfx[A1_FLYING_TILES];
+CFXSprite a1_shard_gfx[A1_SHARDS];
+CFXSprite a1_basket_sprite;
+CFXSprite a1_basket_light;
+A1_MoverGfx a1_bolt_gfx[A1_BOLTS];
+A1_HeroFlash a1_hero_flash[A1_HERO_FLASHES];
+CGuiButton a1_stat_menu;
+CGuiButton a1_stat_geroy[A1_HERO_SLOTS];
+CFX a1_warning_clock;
+CFX a1_emerald_fx;
+int a1_timer_bubbles[A1_TIMER_BUBBLES] = {-1, -1, -1, -1, -1, -1, -1, -1, -1, -1};
 CPSHolder a1_particles;
 CPSHolder a1_trail_particles;
 CFXPool a1_fly_pool;
@@ -42,8 +55,6 @@ const char* const a1_board_picture_names[A1_BOARD_PICTURES] = {"videlenniy",
 
 namespace {
 
-CGuiButton g_stat_menu;
-
 CFXSprite* SlotOf(A1_Picture kind, int index) {
     const bool cell = index >= 0 && index < A1_CELLS;
     switch (kind) {
@@ -58,9 +69,32 @@ CFXSprite* SlotOf(A1_Picture kind, int index) {
                        : nullptr;
         case A1_PIC_STONE_LIGHT: return index >= 0 && index < A1_STONE_VARIANTS ? &a1_stone_light[index] : nullptr;
         case A1_PIC_ARROW: return cell ? &a1_chain_arrow_gfx[index] : nullptr;
+        case A1_PIC_FLIGHT: return index >= 0 && index < A1_FLIGHTS ? &a1_flight_gfx[index].sprite : nullptr;
+        case A1_PIC_TILE_FLY: return index >= 0 && index < A1_FLYING_TILES ? &a1_tile_fly_gfx[index].sprite : nullptr;
+        case A1_PIC_SHARD: return index >= 0 && index < A1_SHARDS ? &a1_shard_gfx[index] : nullptr;
+        case A1_PIC_BASKET: return index == 0 ? &a1_basket_sprite : index == 1 ? &a1_basket_light : nullptr;
+        case A1_PIC_BOLT: return index >= 0 && index < A1_BOLTS ? &a1_bolt_gfx[index].sprite : nullptr;
     }
     return nullptr;
 }
+
+// The path of a flight or flying tile; shards have none.
+CFX* PathOf(A1_Mover m, int index) {
+    if (m == A1_MOVER_FLIGHT && index >= 0 && index < A1_FLIGHTS) return &a1_flight_gfx[index].path;
+    if (m == A1_MOVER_TILE && index >= 0 && index < A1_FLYING_TILES) return &a1_tile_fly_gfx[index].path;
+    if (m == A1_MOVER_BOLT && index >= 0 && index < A1_BOLTS) return &a1_bolt_gfx[index].path;
+    return nullptr;
+}
+CFXSprite* SpriteOf(A1_Mover m, int index) {
+    switch (m) {
+        case A1_MOVER_FLIGHT: return SlotOf(A1_PIC_FLIGHT, index);
+        case A1_MOVER_TILE: return SlotOf(A1_PIC_TILE_FLY, index);
+        case A1_MOVER_SHARD: return SlotOf(A1_PIC_SHARD, index);
+        case A1_MOVER_BOLT: return SlotOf(A1_PIC_BOLT, index);
+    }
+    return nullptr;
+}
+CPSHolder& HolderOf(A1_Holder h) { return h == A1_HOLDER_TRAIL ? a1_trail_particles : a1_particles; }
 
 class EngineView : public A1_View {
 public:
@@ -73,12 +107,13 @@ public:
     }
     bool LoadBoardPictures() override { return a1_load_board_images() == 1; }
     void PlayMusic(const char* name) override { SND_PlayMusic(name, -1000, -1000); }
-    void CreateStatMenu() override { g_stat_menu.Create("a1_stat_menu", -1000, -1000, -1000); }
+    void CreateStatMenu() override { a1_stat_menu.Create("a1_stat_menu", -1000, -1000, -1000); }
     void Close() override {
         a1_particles.Clear();
         a1_trail_particles.Clear();
         a1_fly_pool.Clear();
         a1_hud_pool.Clear();
+        for (int& h : a1_timer_bubbles) h = -1;
         a1_board_pictures[A1_BP_ARROW].Free();
     }
 
@@ -91,6 +126,56 @@ public:
     void AddFlySprite(const char* sprite, const char* effect, int x, int y, int to_x, int to_y) override {
         a1_fly_pool.AddSprite(sprite, effect, 0, x, y, to_x, to_y);
     }
+
+    // Flights, flying tiles, shards and the basket.
+    void PathStart(A1_Mover m, int index, const char* fx, int x0, int y0, int x1, int y1) override {
+        if (CFX* p = PathOf(m, index)) {
+            p->StartByName(fx, -1000, -1000, -1000, -1000);
+            p->SetParamsAndStart(static_cast<float>(x0), static_cast<float>(y0), static_cast<float>(x1),
+                                 static_cast<float>(y1), 1);
+        }
+    }
+    void PathDelay(A1_Mover m, int index, int ms) override {
+        if (CFX* p = PathOf(m, index)) p->SetDelay(static_cast<float>(ms), 0);
+    }
+    bool PathStep(A1_Mover m, int index) override {
+        CFX* p = PathOf(m, index);
+        if (!p) return true;
+        p->Update(static_cast<float>(a1_frame_ms()) / 1000.0f);
+        return p->IsFinished();
+    }
+    void PathPos(A1_Mover m, int index, int& x, int& y) override {
+        if (const CFX* p = PathOf(m, index)) {
+            x = static_cast<int>(p->GetX());
+            y = static_cast<int>(p->GetY());
+        }
+    }
+    void OwnMotion(A1_Mover m, int index, const char* fx, int x, int y) override {
+        if (CFXSprite* s = SpriteOf(m, index)) s->SetFX(fx, false, x, y, -1000, -1000);
+    }
+    // Own motion advances as the picture is drawn.
+    bool OwnMotionDone(A1_Mover m, int index) override {
+        CFXSprite* s = SpriteOf(m, index);
+        return !s || s->Line().IsFinished();
+    }
+    void OwnMotionStop(A1_Mover m, int index) override {
+        if (CFXSprite* s = SpriteOf(m, index)) s->Line().Stop();
+    }
+    void OwnMotionPos(A1_Mover m, int index, int& x, int& y) override {
+        if (CFXSprite* s = SpriteOf(m, index)) {
+            x = static_cast<int>(s->Line().GetX());
+            y = static_cast<int>(s->Line().GetY());
+        }
+    }
+    void FlightFrameFromElement(int flight, int cell) override {
+        if (flight < 0 || flight >= A1_FLIGHTS || cell < 0 || cell >= A1_CELLS) return;
+        a1_flight_gfx[flight].sprite.Cnt().SetFrame(a1_element_gfx[cell].sprite.Cnt().GetCounter());
+    }
+    int Particle(A1_Holder h, const char* name, int x, int y) override { return HolderOf(h).Add(name, x, y, true); }
+    void ParticleStop(A1_Holder h, int handle) override {
+        if (handle >= 0) HolderOf(h).Stop(handle, false);
+    }
+    void CastleEmerald() override { a1_board_pictures[A1_BP_CASTLE_EMERALD].SetFXName("a1_castle_emerald", false); }
 
     // Refill and move search.
     void MoveStart(int cell, const char* effect, int x0, int y0, int x1, int y1, int delay_ms) override {
@@ -120,6 +205,21 @@ public:
     }
     void Text(const char* name) override { a1_fly_pool.AddText(name, 0, -1000, -1000, -1000, -1000, 0, name); }
 
+    // Score, timer and HUD; lightning.
+    void HudReset() override {
+        // The hero buttons are made once a level, with the hero pop-ups.
+        a1_emerald_fx.StartByName("emerald_reached", -1000, -1000, -1000, -1000);
+        for (int& h : a1_timer_bubbles) h = -1;
+    }
+    void WarningClockStart() override { a1_warning_clock.StartByName("sound_warning_timer", -1000, -1000, -1000, -1000); }
+    bool WarningClockStep() override {
+        a1_warning_clock.Update(static_cast<float>(a1_frame_ms()) / 1000.0f);
+        return a1_warning_clock.IsFinished();
+    }
+    void EmeraldFxStep() override { a1_emerald_fx.Update(static_cast<float>(a1_frame_ms()) / 1000.0f); }
+    void ParticleMove(A1_Holder h, int handle, int x, int y) override {
+        if (handle >= 0) HolderOf(h).MoveToInt(handle, x, y, false);
+    }
     // Turn cycle and chain.
     void AdvanceEffects(float seconds) override {
         a1_particles.Update();

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "engine/gui/fx_pool.h"
+#include "engine/gui/gui_button.h"
 #include "engine/gui/fx_sprite.h"
 #include "engine/media/ps_holder.h"
 #include "game/board/a1_types.h"
@@ -55,6 +56,37 @@ extern CFXSprite a1_chain_arrow_gfx[A1_CELLS];
 // The in-game menu's slide effects (read by the draw's dim decision).
 extern CFX a1_menu_in_fx;
 extern CFX a1_menu_out_fx;
+
+// Flights, flying tiles, shards and the basket, indexed as their records.
+struct A1_MoverGfx {
+    CFXSprite sprite;
+    CFX path;
+};
+extern A1_MoverGfx a1_flight_gfx[A1_FLIGHTS];
+extern A1_MoverGfx a1_tile_fly_gfx[A1_FLYING_TILES];
+extern CFXSprite a1_shard_gfx[A1_SHARDS];
+extern CFXSprite a1_basket_sprite;
+extern CFXSprite a1_basket_light;
+
+// Bolts, indexed as their records; the hero flashes.
+extern A1_MoverGfx a1_bolt_gfx[A1_BOLTS];
+struct A1_HeroFlash {
+    bool used = false;
+    CFXSprite sprite;
+    CFX fx;
+    float x = 0, y = 0;  // start point
+    float angle = 0;     // degrees
+    float hscale = 1;
+};
+extern A1_HeroFlash a1_hero_flash[A1_HERO_FLASHES];
+
+// The HUD: the stat-menu and hero buttons, the warning sound's clock, the
+// emerald counter's effect, and the pool ids of the timer's bubbles.
+extern CGuiButton a1_stat_menu;
+extern CGuiButton a1_stat_geroy[A1_HERO_SLOTS];
+extern CFX a1_warning_clock;
+extern CFX a1_emerald_fx;
+extern int a1_timer_bubbles[A1_TIMER_BUBBLES];
 
 extern CPSHolder a1_particles;
 extern CPSHolder a1_trail_particles;

@@ -8,6 +8,7 @@
 #include "engine/gui/gui_button.h"
 #include "engine/input/cur.h"
 #include "engine/media/fnt.h"
+#include "game/board/a1_bolt_draw.h"
 #include "game/board/a1_gfx.h"
 #include "game/board/a1_heroes.h"
 #include "game/board/a1_random.h"
@@ -24,7 +25,6 @@ CFXSprite g_show[A1_CELLS];
 CFX g_bigtext_fx[A1_BIGTEXTS];
 CFXSprite g_popup_back[A1_POPUPS];
 CFX g_popup_fx[A1_POPUPS];
-CGuiButton g_hero_buttons[A1_HERO_SLOTS];
 
 float Seconds() { return static_cast<float>(a1_frame_ms()) / 1000.0f; }
 bool Shot(int i) { return i >= 0 && i < A1_HERO_SHOTS; }
@@ -140,13 +140,13 @@ void a1_gfx_hero_buttons_create() {
     for (int s = 0; s < A1_HERO_SLOTS; ++s) {
         char name[24];
         std::snprintf(name, sizeof name, "a1_stat_geroy_%i", s);
-        g_hero_buttons[s].Create(name, -1000, -1000, -1000);
+        a1_stat_geroy[s].Create(name, -1000, -1000, -1000);
     }
 }
 void a1_gfx_hero_button(int slot, bool& over, bool& clicked) {
     over = clicked = false;
     if (slot < 0 || slot >= A1_HERO_SLOTS) return;
-    CGuiButton& b = g_hero_buttons[slot];
+    CGuiButton& b = a1_stat_geroy[slot];
     b.Update();
     over = b.IsHover();
     clicked = b.IsClicked();

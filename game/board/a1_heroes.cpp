@@ -4,15 +4,19 @@
 #include <cstdio>
 
 #include "game/board/a1_board.h"
+#include "game/board/a1_bolt_draw.h"
 #include "game/board/a1_cells.h"
+#include "game/board/a1_flights.h"
 #include "game/board/a1_input.h"
+#include "game/board/a1_lightning.h"
 #include "game/board/a1_moves.h"
 #include "game/board/a1_neighbours.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_removal.h"
-#include "game/board/a1_removal_hooks.h"
+#include "game/board/a1_shards.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_stubs.h"
+#include "game/board/a1_tiles.h"
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_view.h"
 
@@ -500,10 +504,10 @@ void a1_hero_set_available(int slot) {
     if (slot < 0 || slot >= A1_HERO_SLOTS) return;
     const A1_HeroSlot& h = a1_board.heroes[slot];
     if (slot == 0 || !h.ready) {
+        // Only where the sparkle shows: without the offset it shows on the slot.
         int dx = 0, dy = 0;
-        if (!a1_need_int({"a1_constants", "geroy_sprite_d", 1}, dx) ||
-            !a1_need_int({"a1_constants", "geroy_sprite_d", 2}, dy))
-            return;
+        a1_read_int({"a1_constants", "geroy_sprite_d", 1}, dx);
+        a1_read_int({"a1_constants", "geroy_sprite_d", 2}, dy);
         a1_view().AddFlySprite("geroy_active_sprite", "geroy_active_sprite", h.x + dx, h.y + dy, -1000, -1000);
         a1_view().HeroReminderRestart(slot);
         a1_view().PlaySound("hero_available");

@@ -1,5 +1,6 @@
 // The board input's steps (see a1_input.h).
 #include "game/board/a1_input.h"
+#include "game/board/a1_lightning.h"
 
 #include "engine/core/cal.h"
 #include "engine/input/cur.h"

@@ -12,7 +12,9 @@
 #include "game/board/a1_fill.h"
 #include "game/board/a1_herotext.h"
 #include "game/board/a1_state.h"
+#include "game/board/a1_hud.h"
 #include "game/board/a1_stubs.h"
+#include "game/board/a1_tiles.h"
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_view.h"
 #include "game/board/a1_waves.h"
@@ -211,7 +213,7 @@ void a1_level_load() {
     if (a1_stopped()) return;
     b.goal_total = 0;
     b.marked_count = 0;
-    b.basket_band = -1;
+    b.basket_percent = -1;
     b.basket_refresh = true;
     b.show_tiles_clock = 0;
     BuildField(file, path);
@@ -242,6 +244,7 @@ void a1_level_start() {
     a1_field_fill_random();
     if (a1_stopped()) return;
     a1_pools_clear();
+    a1_flights_clear();
     b.turn_state = A1_TURN_IDLE;
     b.settle = true;
     b.search_request = true;

@@ -8,6 +8,8 @@
 // so a colour cell beside a lone emerald is no move.
 #include "game/board/a1_moves.h"
 
+#include "game/board/a1_flights.h"
+
 #include <initializer_list>
 
 #include "game/board/a1_cells.h"

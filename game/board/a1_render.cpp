@@ -5,10 +5,13 @@
 #include "engine/media/vid.h"
 #include "game/board/a1_board.h"
 #include "game/board/a1_bigtext.h"
+#include "game/board/a1_bolt_draw.h"
 #include "game/board/a1_field_draw.h"
+#include "game/board/a1_flight_draw.h"
 #include "game/board/a1_gfx.h"
 #include "game/board/a1_hero_draw.h"
 #include "game/board/a1_herotext.h"
+#include "game/board/a1_hud_draw.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_stubs.h"
 #include "game/board/a1_waves.h"
@@ -75,10 +78,10 @@ int a1_board_render() {
     a1_trail_particles.Render();
     a1_element_flight_draw();
     a1_shards_draw();
-    a1_bolts_draw();
+    a1_molniya_draw();
     a1_hero_shots_draw();
     a1_bigtext_draw();
-    a1_hero_flashes_draw();
+    a1_hero_lightning_update();
     a1_fly_pool.Draw();
     a1_particles.Render();
     a1_herotext_draw();

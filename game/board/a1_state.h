@@ -82,6 +82,28 @@ struct A1_Refill {
     int weight2[12] = {};
 };
 
+// One element flight: what it brings and how it moves (its picture and
+// path are on the drawing side, under the same index).
+struct A1_Flight {
+    bool active = false;
+    bool targeted = false;  // follows a path to an arrival; else a scatter
+    int trail = -1;         // particle handle, -1 none
+    int kind = 0;           // element type that arrives, or A1_TIME_FLIGHT
+    int leg = 0;            // descenders: 0 out of the field, 1 into the basket
+};
+
+// One lightning bolt: when it starts on the lightning clock, whether it
+// ends at its target, and its trail (its picture and path are on the
+// drawing side, under the same index).
+struct A1_Bolt {
+    bool used = false;
+    bool limited = false;
+    bool started = false;
+    int start_time = 0;
+    int to_x = 0, to_y = 0;
+    int trail = -1;  // particle handle, -1 none
+};
+
 // Refill and move search: one entry of a refill queue, one member of a move group.
 struct A1_QueueEntry {
     bool used = false;
@@ -159,7 +181,7 @@ struct A1_Board {
     int award_wallpaper = -1, award_avatar = -1, award_trophy = -1;
     int show_tiles_base_ms = 0;
     int show_tiles_clock = 0;
-    int basket_band = -1;
+    int basket_percent = -1;  // at the last basket refresh; -1 before the first
     bool basket_refresh = true;
 
     // HUD values the level start sets.
@@ -211,6 +233,20 @@ struct A1_Board {
     int level_score = 0;
     bool trophy_lightning_turn = false;
 
+    // Flights, tile layers, the basket and shards.
+    A1_Flight flights[A1_FLIGHTS];
+    bool flights_active = false;
+    int level_emeralds = 0;
+    bool tile_used[A1_TILE_BATCHES][A1_TILES_PER_BATCH] = {};
+    bool tiles_flying = false;
+    bool basket_hidden = false;
+    int basket_particle = -1;
+    bool goal_check_on = true;  // on from the level start
+    bool shard_used[A1_SHARDS] = {};
+    // Time the flights bring, which the HUD's timer gives back in steps.
+    int pending_time_ms = 0;
+    int time_add_clock = 0;
+
     // Refill and move search (queues, move groups, hint, reshuffle).
     // Entry i of queue q is slot 2i + q.
     A1_QueueEntry refill_queue[2 * A1_CELLS];
@@ -219,6 +255,15 @@ struct A1_Board {
     int hint_index = 0;  // the group shown (hint_shown and hint_clock are the turn cycle's)
     bool no_moves = false;  // a reshuffle's old elements are falling off the board
 
+    // Score, timer and HUD; line bonuses and lightning.
+    int play_time_ms = 0;        // outside the start and finish sequences
+    bool timer_growth = false;   // the bar fills as elapsed runs back to 0
+    bool timer_warning = false;  // the time left is within the warning window
+    int timer_switch_frame = 0;  // 0 the bar's water, 1 its warning picture
+    bool timer_limit_logged = false;
+    bool emerald_fx_shown = false;
+    A1_Bolt bolts[A1_BOLTS];
+    bool bolts_running = false;  // a bolt exists
     // Turn cycle and chain (turn states, chain drawing, board input, glint)
     bool chain_started = false;
     int chain_last_col = 0, chain_last_row = 0;

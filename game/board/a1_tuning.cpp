@@ -7,11 +7,13 @@
 #include "engine/core/kvle_lua.h"
 #include "engine/core/log.h"
 #include "engine/core/main.h"
+#include "engine/gui/gui_static.h"
 #include "game/shell/a0_gamedata.h"
 
 namespace {
 
 KVLE_LuaState* g_state = nullptr;
+int (*g_named)(const char*, int) = nullptr;
 
 template <typename Read>
 int Walk(KVLE_LuaState& s, A1_Path path, Read read) {
@@ -84,3 +86,6 @@ void a1_fatal(const char* function, const char* format, ...) {
 }
 
 bool a1_stopped() { return MAIN_QuitFlag && MAIN_ExitCode == 0; }
+
+int a1_named_int(const char* key, int index) { return g_named ? g_named(key, index) : GUI_STATIC_GetLong(key, index); }
+void a1_named_int_use(int (*source)(const char* key, int index)) { g_named = source; }

@@ -44,6 +44,11 @@ struct A1_LevelKey {
 };
 A1_LevelKey a1_level_key(const char* prefix, int n);
 
+// A named integer of the engine data (key_index); tests may put their own
+// table in its place (nullptr restores the engine's).
+int a1_named_int(const char* key, int index);
+void a1_named_int_use(int (*source)(const char* key, int index));
+
 // The board's fatal stop: a log line, exit code 0 (nothing is saved) and
 // the quit flag. Later board steps check a1_stopped() and go no further.
 void a1_fatal(const char* function, const char* format, ...);

@@ -12,6 +12,14 @@ constexpr int A1_HEROES = 8;
 constexpr int A1_NEIGHBOUR_MODES = 6;
 constexpr int A1_STONE_VARIANTS = 5;
 constexpr int A1_MUSIC_NAME_SIZE = 200;
+constexpr int A1_FLIGHTS = 140;
+constexpr int A1_TILE_BATCHES = 10;
+constexpr int A1_TILES_PER_BATCH = 140;
+constexpr int A1_FLYING_TILES = A1_TILE_BATCHES * A1_TILES_PER_BATCH;
+constexpr int A1_SHARDS = 400;
+constexpr int A1_BOLTS = 500;
+constexpr int A1_HERO_FLASHES = 100;
+constexpr int A1_TIMER_BUBBLES = 10;
 
 // Per-cell tables are column-major.
 constexpr int a1_index(int col, int row) { return col * A1_ROWS + row; }

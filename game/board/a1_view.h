@@ -15,7 +15,20 @@ enum A1_Picture {
     A1_PIC_HERO,         // index: slot * A1_HERO_PICTURES + picture
     A1_PIC_STONE_LIGHT,  // index: variant
     A1_PIC_ARROW,        // a chain arrow; index: arrow record
+    // Flights, flying tiles, shards and the basket.
+    A1_PIC_FLIGHT,    // index: flight record
+    A1_PIC_TILE_FLY,  // index: batch * A1_TILES_PER_BATCH + slot
+    A1_PIC_SHARD,     // index: shard record
+    A1_PIC_BASKET,    // index: 0 the basket, 1 its light
+    // Lightning.
+    A1_PIC_BOLT,  // index: bolt record
 };
+
+// What moves on the drawing side for a rule record: a flight, a flying tile
+// (index as for A1_PIC_TILE_FLY) or a shard.
+enum A1_Mover { A1_MOVER_FLIGHT, A1_MOVER_TILE, A1_MOVER_SHARD, A1_MOVER_BOLT };
+// The board's two particle holders.
+enum A1_Holder { A1_HOLDER_MAIN, A1_HOLDER_TRAIL };
 constexpr int A1_HERO_PICTURES = 7;
 
 class A1_View {
@@ -41,6 +54,28 @@ public:
     // A picture moved by an effect from (x, y) in the fly pool.
     virtual void AddFlySprite(const char*, const char*, int, int, int, int) {}
 
+    // Flights, flying tiles, shards and the basket. A path is an effect that
+    // carries a mover from one point to another; own motion is an effect the
+    // mover's picture runs by itself from a point (scatters and shards).
+    // The defaults do nothing and report every motion finished.
+    virtual void PathStart(A1_Mover, int /*index*/, const char* /*fx*/, int /*x0*/, int /*y0*/, int /*x1*/,
+                           int /*y1*/) {}
+    virtual void PathDelay(A1_Mover, int /*index*/, int /*ms*/) {}
+    // Advances the path by the frame time; true once it has finished.
+    virtual bool PathStep(A1_Mover, int /*index*/) { return true; }
+    virtual void PathPos(A1_Mover, int /*index*/, int& /*x*/, int& /*y*/) {}
+    virtual void OwnMotion(A1_Mover, int /*index*/, const char* /*fx*/, int /*x*/, int /*y*/) {}
+    virtual bool OwnMotionDone(A1_Mover, int /*index*/) { return true; }
+    virtual void OwnMotionStop(A1_Mover, int /*index*/) {}
+    virtual void OwnMotionPos(A1_Mover, int /*index*/, int& /*x*/, int& /*y*/) {}
+    // The flight's picture shows the frame the cell's element had reached.
+    virtual void FlightFrameFromElement(int /*flight*/, int /*cell*/) {}
+    // A particle system at (x, y), (-1000, -1000) its own place; its handle, -1 none.
+    virtual int Particle(A1_Holder, const char* /*name*/, int /*x*/, int /*y*/) { return -1; }
+    virtual void ParticleStop(A1_Holder, int /*handle*/) {}
+    // The HUD's castle emerald jumps when an emerald reaches the counter.
+    virtual void CastleEmerald() {}
+
     // Refill and move search: element moves, the hint effect and the
     // no-moves text. Cells are indexes (a1_index); points are pixels.
     // Starts the element's move from one point to another, held back by
@@ -56,6 +91,15 @@ public:
     // A text of the fly pool whose effect and static text share the name, at its own place.
     virtual void Text(const char* name) = 0;
 
+    // Score, timer and HUD; lightning. The HUD's reset: the hero buttons
+    // made, the emerald effect started, no bubbles.
+    virtual void HudReset() {}
+    // The warning sound's clock ("sound_warning_timer"): started, and
+    // advanced by the frame time; true when it has run out.
+    virtual void WarningClockStart() {}
+    virtual bool WarningClockStep() { return false; }
+    virtual void EmeraldFxStep() {}
+    virtual void ParticleMove(A1_Holder, int /*handle*/, int /*x*/, int /*y*/) {}
     // Turn cycle and chain
     // The particle holders, the fly pool and the descender arrow's effect
     // advance by the frame.

@@ -217,3 +217,27 @@ TEST_F(FxPool, AReusedSlotKeepsNothingOfItsLastItem) {
 }
 
 }  // namespace
+
+TEST_F(FxPool, AnItemsPositionFollowsItsEffectAndAGoneItemHasNone) {
+    const int picture = pool->AddSprite("plain", "moving", 0, 10, 40, 10, 0);
+    const int text = pool->AddText("moving", 0, 30, 5, 30, 45, 0, "says", "x");
+    float x = -1, y = -1;
+    ASSERT_EQ(pool->GetPos(picture, x, y), 1);
+    EXPECT_FLOAT_EQ(x, 10);
+    EXPECT_FLOAT_EQ(y, 40);
+
+    DrawFrame();  // a picture moves as it is drawn, 100 px/s for 16 ms
+    pool->Update();  // a text as the pool updates
+    ASSERT_EQ(pool->GetPos(picture, x, y), 1);
+    EXPECT_NEAR(y, 40 - 1.6f, 0.01f);
+    ASSERT_EQ(pool->GetPos(text, x, y), 1);
+    EXPECT_FLOAT_EQ(x, 30);
+    EXPECT_NEAR(y, 5 + 1.6f, 0.01f);
+
+    pool->Remove(picture);
+    x = y = -7;
+    EXPECT_EQ(pool->GetPos(picture, x, y), 0);
+    EXPECT_EQ(pool->GetPos(12345, x, y), 0);
+    EXPECT_FLOAT_EQ(x, -7);
+    EXPECT_FLOAT_EQ(y, -7);
+}

@@ -19,7 +19,8 @@ protected:
     KVLE_LuaState data;
     void SetUp() override {
         BoardTest::SetUp();
-        testsupport::WriteFile(game / "t.lua", "a1_constants = { no_moves_pause_new_el = 500 }\n");
+        testsupport::WriteFile(game / "t.lua",
+                               "a1_constants = { no_moves_pause_new_el = 500, no_moves_pause = 700 }\n");
         data.Open();
         data.DoFile("t.lua");
         a1_tuning_use(&data);
@@ -169,7 +170,9 @@ TEST_F(Moves, ANoMovesReshuffleReplacesOnlyFreeColourElements) {
     EXPECT_EQ(view.moves[0].cell, a1_index(0, 0));
     EXPECT_EQ(view.moves[0].effect, "Padenie_el_tile_fast");
     EXPECT_EQ(view.moves[0].delay, 500);
-    EXPECT_FALSE(a1_cell(0, 0).flight_pending) << "the old element left on its flight";
+    EXPECT_FALSE(a1_cell(0, 0).flight_pending) << "the old element falls off the board";
+    EXPECT_TRUE(a1_board.flights[0].active);
+    EXPECT_TRUE(a1_board.flights_active);
     const int kept[][3] = {{1, 0, A1_STONE}, {2, 0, 1},  {4, 0, 2},  {7, 0, A1_DESCENDER},
                            {1, 1, 10},       {3, 1, 20}, {5, 1, 15}, {0, 1, A1_STONE}};
     for (const auto& k : kept) EXPECT_EQ(Type(k[0], k[1]), k[2]) << k[0] << "," << k[1];

@@ -4,6 +4,8 @@
 // boxes, the end of the turn, and a missing score key stopping the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <string>
 #include <utility>
 #include <vector>
@@ -24,7 +26,17 @@ const char* const kData =
     "  SCORE_ZA_EL = { 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000, 1100, 1200, 1300, 1400 },\n"
     "  MAX_SCORES_ZA_EL = 10 }\n"
     "a1_constants = { kol_dlya_izumr_1 = 4, kol_dlya_izumr_2 = 6, kol_dlya_izumr_3 = 8 }\n"
-    "trophies = { turnlightning = 2 }\n";
+    "trophies = { turnlightning = 2 }\n"
+    // What the flights, tiles, shards and lock hits the pass starts read.
+    "for k, v in pairs({ timer_interface_xy = { 776, 260 }, score_interface_xy = { 700, 21 },\n"
+    "  izumrud_interface_xy = { 405, 21 }, score_korzina_xy = { 776, 508 }, geroy_el_d = { 0, 0 },\n"
+    "  opuscanec_dxy = { 0, 60 }, max_lines_elements = 8, tile_line_max_areas = 1, tile_line_x = { 0 },\n"
+    "  tile_line_y = { 0 }, tile_line_w = 800, tile_line_h = 600, SCORE_DLYA_CASTLE = { [14] = 1500 },\n"
+    "  max_oskolkov_zamka = 2, max_lines_oskolkov_zamka = 8, max_sprites_oskolkov_zamka = 4,\n"
+    "  max_oskolkov_yaschika = 2, max_lines_oskolkov_yaschika = 8, max_sprites_oskolkov_yaschika = 4,\n"
+    "  max_oskolkov_kamen = 2, max_lines_oskolkov_kamen = 8, max_sprites_oskolkov_kamen = 4 }) do\n"
+    "  a1_constants[k] = v end\n"
+    "a1_score.SCORE_YASCHIK = 30; a1_score.SCORE_ZA_ZAMOK = { 7, 9 }\n";
 
 class Removal : public boardtest::BoardTest {
 protected:
@@ -99,6 +111,7 @@ protected:
 
 TEST_F(Removal, AChainLeavesInOneFrameScoresByLengthAndTheTurnEndsInTheNext) {
     BuildField({"r r r x g"});
+    a1_cell(3, 0).box_level = 1;
     Chain({{0, 0}, {1, 0}, {2, 0}});
     Hit(3, 0, 0);  // a marked box cell takes no part
 
@@ -110,15 +123,16 @@ TEST_F(Removal, AChainLeavesInOneFrameScoresByLengthAndTheTurnEndsInTheNext) {
     }
     EXPECT_TRUE(a1_cell(4, 0).has_element);
     EXPECT_FALSE(a1_element(3, 0).hit_applied[0]) << "a boxed cell is skipped";
-    EXPECT_EQ(a1_board.total_score, 300);
-    EXPECT_EQ(a1_board.level_score, 300);
+    EXPECT_EQ(a1_cell(3, 0).box_level, 0) << "the box beside the chain took its hit";
+    EXPECT_EQ(a1_board.total_score, 300 + 30);
+    EXPECT_EQ(a1_board.level_score, 300 + 30);
     EXPECT_EQ(a1_board.turn_count, 2);
-    ASSERT_EQ(view.texts.size(), 1u);
-    EXPECT_EQ(view.texts[0].name, "text_score_turn");
-    EXPECT_EQ(view.texts[0].value, 300);
-    EXPECT_EQ(view.texts[0].x, a1_cell(2, 0).x) << "shown at the last chain cell";
-    EXPECT_EQ(view.texts[0].y, a1_cell(2, 0).y);
-    EXPECT_TRUE(view.sounds.empty()) << "hits at time 0 play no destroyer sound";
+    ASSERT_EQ(view.texts.size(), 2u);
+    EXPECT_EQ(view.texts[1].name, "text_score_turn");
+    EXPECT_EQ(view.texts[1].value, 300);
+    EXPECT_EQ(view.texts[1].x, a1_cell(2, 0).x) << "shown at the last chain cell";
+    EXPECT_EQ(view.texts[1].y, a1_cell(2, 0).y);
+    EXPECT_EQ(view.Played("destroyer_delete_element"), 0) << "hits at time 0 play no destroyer sound";
     EXPECT_EQ(a1_board.turn_state, A1_TURN_RESOLVING) << "the turn ends in the frame after its last hit";
 
     a1_board.box_hit_flag = true;
@@ -127,7 +141,7 @@ TEST_F(Removal, AChainLeavesInOneFrameScoresByLengthAndTheTurnEndsInTheNext) {
     a1_board.box_hit_flag = false;
     Frame(200);
     EXPECT_EQ(a1_board.turn_state, A1_TURN_FALL);
-    EXPECT_EQ(a1_board.total_score, 300) << "the turn score is given once";
+    EXPECT_EQ(a1_board.total_score, 330) << "the turn score is given once";
     EXPECT_EQ(a1_board.refill.turns_in_phase, 1);
 }
 
@@ -212,6 +226,10 @@ TEST_F(Removal, EmeraldsComeByTheCappedChainLengthInTheLastUnlockedChainCell) {
         for (int col = 0; col < c.length; ++col) cells.push_back({col, 0});
         Chain(cells);
         Resolve();
+        // The red elements charge the fixture's empty hero slot; its sparkle is no emerald's.
+        auto& sp = view.sprites;
+        sp.erase(std::remove_if(sp.begin(), sp.end(), [](const boardtest::Shown& s) { return s.name == "geroy_active_sprite"; }),
+                 sp.end());
         const int capped = c.length > 10 ? 10 : c.length;
         EXPECT_EQ(a1_board.total_score, capped * 100);
         EXPECT_EQ(a1_board.chain_length, capped);
@@ -279,8 +297,8 @@ TEST_F(Removal, AChainOfLockedCellsIsScoredWithoutTextOrEmerald) {
     }
     Chain(cells);
     Resolve();
-    EXPECT_EQ(a1_board.total_score, 500);
-    EXPECT_TRUE(view.texts.empty());
+    EXPECT_EQ(a1_board.total_score, 500 + 5 * 7) << "the chain and each lock's opening";
+    EXPECT_EQ(static_cast<int>(view.texts.size()), 5) << "only the locks show their points";
     EXPECT_EQ(a1_board.creation_col, -1);
     for (int col = 0; col < 5; ++col) {
         EXPECT_TRUE(a1_cell(col, 0).has_element);
@@ -301,8 +319,8 @@ TEST_F(Removal, AnEmeraldUnderALockScoresAtEachHitUntilItLeaves) {
     EXPECT_EQ(a1_cell(0, 1).lock_level, 0);
     Frame(200);
     EXPECT_FALSE(a1_cell(0, 1).has_element);
-    EXPECT_EQ(a1_board.total_score, 300 + 2 * 100);
-    EXPECT_EQ(Texts("text_score_turn"), 3);
+    EXPECT_EQ(a1_board.total_score, 300 + 2 * 100 + 7) << "with the lock's opening";
+    EXPECT_EQ(Texts("text_score_turn"), 4);
     EXPECT_EQ(view.Played("destroyer_delete_element"), 2);
 }
 
@@ -316,7 +334,8 @@ TEST_F(Removal, LineHitsScoreAtOnceAndPlayOneSoundPerKindAndHitTime) {
     Hit(4, 1, 200);
     Hit(5, 1, 200);  // two line bonuses
     Hit(6, 1, 200);
-    boardtest::RandomScript() = {0, 1};
+    // The chain's and the lines' scatter flights and the stone's shards draw first.
+    boardtest::RandomScript() = {0, 0, 0, 0, 0, 0, 0, 0, 0, 1};
 
     Frame(0);
     EXPECT_EQ(a1_board.total_score, 300 + 50);

@@ -1,0 +1,143 @@
+// The real program plays a small level to its end: a level folder of the
+// test's own holds one board level whose fill deals nothing but red, with
+// one tile layer under each of three bottom cells, a box beside them, a
+// lock on the third and a descender above the second. Two chains along
+// the bottom row win it: the first breaks two layers (their tiles fly to
+// the basket), the box and the lock (both in shards), and lets the
+// descender fall out of the field; the second breaks the last layer. The
+// board then says in the log that the level is complete.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/kvle_lua.h"
+#include "tests/e2e/game_runner.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+const char* const kClickToTheBoard =
+    "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
+    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
+    "move 2 2\nwait 160\n";     // the pointer off the field
+
+// Rows 6 to 9 of columns 0 to 3; the bottom row's first three cells carry
+// one layer each. Box (level 0) at (0, 8), descender at (1, 8), lock
+// (level 1) at (2, 9).
+const char* const kLevel = R"(
+MAP = {
+  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
+  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
+  yy_4 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_5 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
+  yy_6 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 }, yy_7 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 },
+  yy_8 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 }, yy_9 = { 2,2,2,1,0,0,0,0,0,0,0,0,0,0 },
+}
+local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
+YASCHIK = {
+  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free, yaschik_4 = free,
+  yaschik_5 = free, yaschik_6 = free, yaschik_7 = free,
+  yaschik_8 = { 0,7,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 },
+  yaschik_9 = { -1,-1,11,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 },
+}
+)";
+
+// Level 1 deals red only and no bonus, and its field starts where the
+// sample level's does.
+const char* const kGameData = R"(
+levels_elements.level_1 = { 1, 0 }
+levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
+levels_startxy.level_1 = { 300, 70 }
+)";
+
+// A game folder of links to the built one, with the level and game data above.
+class WinFolder {
+public:
+    WinFolder() {
+        for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR)) {
+            const std::string name = e.path().filename();
+            if (name != "config" && name != "q_gamedata.lua")
+                fs::create_symlink(e.path(), fs::path(dir_.path()) / name);
+        }
+        testsupport::MakeDirs(dir_ / "config/levels");
+        WriteFile(dir_ / "config/levels/level_1.lua", kLevel);
+        WriteFile(dir_ / "q_gamedata.lua", ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData);
+    }
+    std::string path() const { return dir_.path(); }
+
+private:
+    TempDir dir_;
+};
+
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+Rgba At(const e2e::Picture& p, int x, int y) {
+    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return {};
+    const std::size_t i = (static_cast<std::size_t>(y) * p.w + x) * 4;
+    return {p.px[i], p.px[i + 1], p.px[i + 2], p.px[i + 3]};
+}
+int Diff(const Rgba& a, const Rgba& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+// Pixels that differ between two frames inside a rectangle.
+int Changed(const e2e::Picture& a, const e2e::Picture& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += Diff(At(a, x, y), At(b, x, y)) > 40;
+    return n;
+}
+
+// Cell centres of a field starting at (300, 70).
+int X(int col) { return 300 + 44 * col; }
+int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
+
+std::string Chain() {
+    std::string s = "move " + std::to_string(X(0)) + " " + std::to_string(Y(0, 9)) + "\npress left\nwait 3\n";
+    for (int col = 1; col < 3; ++col)
+        s += "move " + std::to_string(X(col)) + " " + std::to_string(Y(col, 9)) + "\nwait 3\n";
+    return s + "release left\n";
+}
+
+TEST(BoardWin, TwoChainsClearASmallLevelAndTheBoardSaysItIsComplete) {
+    TempDir home;
+    WinFolder folder;
+    e2e::Game game(home, folder.path());
+    const std::string before = home / "before.png", flying = home / "flying.png", later = home / "later.png",
+                      settled = home / "settled.png", won = home / "won.png";
+    const std::string script = std::string(kClickToTheBoard) + "snapshot " + before + "\n" + Chain() +
+                               "wait 12\nsnapshot " + flying + "\n" +  // tiles, shards and the descender leave
+                               "wait 20\nsnapshot " + later + "\n" +   // the descender on its way out
+                               "move 2 2\nwait 150\nsnapshot " + settled + "\n" + Chain() +
+                               "move 2 2\nwait 150\nsnapshot " + won + "\n" + "close\nwait 3\nclose\n";
+    ASSERT_EQ(game.Run(script), 0);
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+    EXPECT_NE(log.find("level 1 complete"), std::string::npos) << log;
+
+    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
+        for (const std::string& shot : {before, flying, later, settled, won})
+            fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
+    const e2e::Picture a = e2e::LoadPicture(before), f = e2e::LoadPicture(flying), l = e2e::LoadPicture(later),
+                       s = e2e::LoadPicture(settled), w = e2e::LoadPicture(won);
+    ASSERT_EQ(a.w, 800);
+    ASSERT_EQ(w.w, 800);
+    // Between the field and the basket (776, 508) something flies.
+    EXPECT_GT(Changed(a, l, X(3) + 30, 150, 760, 560), 50) << "tiles on their way to the basket";
+    // Around the box and the lock, shards fly out past the cells.
+    EXPECT_GT(Changed(a, f, X(0) - 60, Y(0, 8) - 60, X(0) + 60, Y(0, 8) + 20), 50) << "the box bursts";
+    // The box is gone once the field has settled: the element that fell
+    // into its cell differs from the box.
+    EXPECT_GT(Changed(a, s, X(0) - 10, Y(0, 8) - 10, X(0) + 10, Y(0, 8) + 10), 40) << "no box any more";
+    EXPECT_GT(Changed(a, s, X(2) - 20, Y(2, 9) - 20, X(2) + 20, Y(2, 9) + 20), 40) << "no lock any more";
+    // Below the field, where the descender's first leg ends.
+    EXPECT_GT(Changed(a, l, 200, Y(1, 9) + 20, 760, 600), 20) << "the descender leaves through the bottom";
+}
+
+}  // namespace
