@@ -1,0 +1,275 @@
+// The real program fires a line bonus and a cross bonus: a level folder of
+// the test's own holds a small board level whose fill deals nothing but
+// red, with an "up" bonus in the bottom row, a cross bonus above the
+// bottom row and a stone on one of the cross's diagonals. The first chain
+// takes the up bonus along the bottom row, the second the cross bonus down
+// its column. Snapshots show the bolts on their way and the cells they
+// broke; the HUD's score reads as the removal pass and the line hits count
+// it (the same digits as a level started with that score), and the
+// timer's water stands as high as the time left.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/core/kvle_lua.h"
+#include "tests/e2e/game_runner.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+const char* const kClickToTheBoard =
+    "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
+    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
+    "move 2 2\nwait 160\n";     // the pointer off the field
+const char* const kCloseTwice = "close\nwait 3\nclose\n";
+
+// Columns 0 to 6 of rows 4 to 9, all red but for the up bonus (type 20) at
+// (1, 9), the cross bonus (type 29) at (4, 7) and a stone at (6, 8).
+const char* const kLevel = R"(
+MAP = {
+  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
+  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
+  yy_4 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 }, yy_5 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
+  yy_6 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 }, yy_7 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
+  yy_8 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 }, yy_9 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
+}
+local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
+local red = { 100,100,100,100,100,100,100,-1,-1,-1,-1,-1,-1,-1 }
+YASCHIK = {
+  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free,
+  yaschik_4 = red, yaschik_5 = red, yaschik_6 = red,
+  yaschik_7 = { 100,100,100,100,319,100,100,-1,-1,-1,-1,-1,-1,-1 },
+  yaschik_8 = { 100,100,100,100,100,100,6,-1,-1,-1,-1,-1,-1,-1 },
+  yaschik_9 = { 100,310,100,100,100,100,100,-1,-1,-1,-1,-1,-1,-1 },
+}
+)";
+
+// Level 1 deals red only and no bonus, gives 40 s at every difficulty,
+// and its field starts where the sample level's does.
+const char* const kGameData = R"(
+levels_elements.level_1 = { 1, 0 }
+levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
+levels_startxy.level_1 = { 300, 70 }
+levels_timer.level_1 = 40
+levels_timer_dif_per = { 100, 100, 100 }
+)";
+constexpr int kLimitMs = 40000;
+
+// A game folder of links to the built one, with the level and game data above.
+class LightningFolder {
+public:
+    explicit LightningFolder(const std::string& more_data = "") {
+        for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR)) {
+            const std::string name = e.path().filename();
+            if (name != "config" && name != "q_gamedata.lua")
+                fs::create_symlink(e.path(), fs::path(dir_.path()) / name);
+        }
+        testsupport::MakeDirs(dir_ / "config/levels");
+        WriteFile(dir_ / "config/levels/level_1.lua", kLevel);
+        WriteFile(dir_ / "q_gamedata.lua", ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData + more_data);
+    }
+    std::string path() const { return dir_.path(); }
+
+private:
+    TempDir dir_;
+};
+
+// A player on level 1 with the given score.
+void PlayerWithScore(const e2e::Game& game, int score) {
+    testsupport::MakeDirs(game.UserDir());
+    WriteFile(game.UserDir() + "/profile_list.lua",
+              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
+              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
+    WriteFile(game.UserDir() + "/profile_0.lua",
+              "is_wallpaper = { true,false,false,false,false };\n"
+              "is_myth = { false,false,false,false,false,false,false,false,false };\n"
+              "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
+              "false,false,false,false,false,false };\n"
+              "is_show_tips = 0;\nis_show_help = 0;\ncastle_upgrade = 0;\n"
+              "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
+              "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
+              "is_tip = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
+              "false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
+              "false,false,false,false,false,false };\n"
+              "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = 0;\nlevel_0 = 0;\nscore_0 = " +
+                  std::to_string(score) + ";\nlives_0 = 5;\n");
+}
+
+struct Rgba {
+    int r = 0, g = 0, b = 0;
+};
+Rgba At(const e2e::Picture& p, int x, int y) {
+    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return {};
+    const std::size_t i = (static_cast<std::size_t>(y) * p.w + x) * 4;
+    return {p.px[i], p.px[i + 1], p.px[i + 2]};
+}
+int Diff(const Rgba& a, const Rgba& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+int Changed(const e2e::Picture& a, const e2e::Picture& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += Diff(At(a, x, y), At(b, x, y)) > 40;
+    return n;
+}
+
+// Pixels of a rectangle that are bright in the shot and were not before:
+// bolts and their trails.
+int NewlyBright(const e2e::Picture& before, const e2e::Picture& shot, int cx, int cy, int half) {
+    int n = 0;
+    for (int y = cy - half; y < cy + half; ++y)
+        for (int x = cx - half; x < cx + half; ++x) {
+            const Rgba a = At(before, x, y), b = At(shot, x, y);
+            n += std::min({b.r, b.g, b.b}) > 200 && std::min({a.r, a.g, a.b}) <= 200;
+        }
+    return n;
+}
+
+// The top of the timer's water: the first row of the tube (from the top)
+// that is mostly blue, with the row below it.
+int WaterTop(const e2e::Picture& p, int x0, int x1, int y0, int y1) {
+    auto blue = [&](int y) {
+        int n = 0;
+        for (int x = x0; x < x1; ++x) {
+            const Rgba c = At(p, x, y);
+            n += c.b > c.r + 50;
+        }
+        return n * 3 >= (x1 - x0) * 2;
+    };
+    for (int y = y0; y < y1; ++y)
+        if (blue(y) && blue(y + 1)) return y;
+    return y1;
+}
+
+// Reads the engine data: a sprite row's draw position and size.
+struct SpriteRow {
+    int w = 0, h = 0, x = 0, y = 0;
+};
+SpriteRow Sprite(const char* name) {
+    KVLE_LuaState state;
+    state.Open();
+    state.DoFile((std::string(OLTRAVIA_GAME_DIR) + "/q_engine_data.lua").c_str());
+    const KVLE_LuaValue row = state.GetGlobal("sprites").IndexByName("SPRITES").IndexByName(name);
+    return {row.IndexByInt(4).ToInt(), row.IndexByInt(5).ToInt(), row.IndexByInt(9).ToInt(),
+            row.IndexByInt(10).ToInt()};
+}
+
+// The HUD's score as a level started with that score shows it.
+e2e::Picture ScoreShownAtStart(const std::string& folder, int score) {
+    TempDir home;
+    e2e::Game game(home, folder);
+    PlayerWithScore(game, score);
+    const std::string shot = home / "start.png";
+    EXPECT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
+    return e2e::LoadPicture(shot);
+}
+
+int X(int col) { return 300 + 44 * col; }
+int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
+
+std::string Chain(const int (*cells)[2], int n) {
+    std::string s;
+    for (int i = 0; i < n; ++i) {
+        s += "move " + std::to_string(X(cells[i][0])) + " " + std::to_string(Y(cells[i][0], cells[i][1])) + "\n";
+        s += i == 0 ? "press left\nwait 3\n" : "wait 3\n";
+    }
+    return s + "release left\n";
+}
+
+void Keep(const std::string& shot) {
+    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
+        fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
+}
+
+TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTime) {
+    TempDir home;
+    LightningFolder folder;
+    e2e::Game game(home, folder.path());
+    PlayerWithScore(game, 0);
+    const int line_chain[][2] = {{0, 9}, {1, 9}, {2, 9}};
+    const int cross_chain[][2] = {{4, 9}, {4, 8}, {4, 7}};
+    const std::string before = home / "before.png", line = home / "line.png", settled = home / "settled.png",
+                      cross = home / "cross.png", done = home / "done.png", later = home / "later.png";
+    // The timer runs from the first chain's release: frames of 16 ms, then
+    // 300 of 50 ms.
+    const std::string script = std::string(kClickToTheBoard) + "snapshot " + before + "\n" + Chain(line_chain, 3) +
+                               "wait 8\nsnapshot " + line + "\n" + "move 2 2\nwait 150\nsnapshot " + settled + "\n" +
+                               Chain(cross_chain, 3) + "wait 8\nsnapshot " + cross + "\n" +
+                               "move 2 2\nwait 150\nsnapshot " + done + "\n" + "fixed_ms 50\nwait 300\nfixed_ms 16\n" +
+                               "wait 1\nsnapshot " + later + "\n" + kCloseTwice;
+    const int elapsed_done = 16 * (8 + 150 + 9 + 8 + 150), elapsed_later = elapsed_done + 50 * 300 + 16;
+    ASSERT_EQ(game.Run(script), 0);
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+    for (const std::string& shot : {before, line, settled, cross, done, later}) Keep(shot);
+    const e2e::Picture b = e2e::LoadPicture(before), l = e2e::LoadPicture(line), s = e2e::LoadPicture(settled),
+                       c = e2e::LoadPicture(cross), d = e2e::LoadPicture(done), t = e2e::LoadPicture(later);
+    ASSERT_EQ(b.w, 800);
+    ASSERT_EQ(t.w, 800);
+
+    // The up line's bolt and trail run up column 1 from the bonus.
+    EXPECT_GT(NewlyBright(b, l, X(1), Y(1, 7), 20), 20) << "a bolt up the column";
+    EXPECT_GT(Changed(b, s, X(1) - 12, Y(1, 9) - 12, X(1) + 12, Y(1, 9) + 12), 40) << "the up bonus is gone";
+    // The cross's four diagonals, each at its first cell.
+    const int diagonals[][2] = {{5, 6}, {5, 7}, {3, 7}, {3, 6}};
+    for (const auto& g : diagonals)
+        EXPECT_GT(NewlyBright(s, c, X(g[0]), Y(g[0], g[1]), 20), 20) << "a bolt through " << g[0] << "," << g[1];
+    EXPECT_GT(Changed(s, d, X(4) - 12, Y(4, 7) - 12, X(4) + 12, Y(4, 7) + 12), 40) << "the cross bonus is gone";
+    EXPECT_GT(Changed(b, d, X(6) - 12, Y(6, 8) - 12, X(6) + 12, Y(6, 8) + 12), 40) << "the stone that stopped a line broke";
+
+    // The score: the first turn 3 elements (30) and its bonus (50), with 5
+    // cells of the line at 10; the second, a combo of 2 from its first red
+    // element on: the bonus before it in the pass at 50, the stone at 100,
+    // 11 cells of the diagonals at 20 and the turn's 3 elements at 60.
+    constexpr int kScore = (30 + 50 + 5 * 10) + (50 + 100 + 11 * 20 + 60);
+    const int sx0 = 632, sy0 = 6, sx1 = 768, sy1 = 36;  // the score's panel
+    const e2e::Picture same = ScoreShownAtStart(folder.path(), kScore);
+    const e2e::Picture other = ScoreShownAtStart(folder.path(), kScore - 10);
+    ASSERT_EQ(same.w, 800);
+    EXPECT_EQ(Changed(same, d, sx0, sy0, sx1, sy1), 0) << "the HUD shows " << kScore;
+    EXPECT_GT(Changed(other, d, sx0, sy0, sx1, sy1), 20) << "and not " << kScore - 10;
+    EXPECT_GT(Changed(b, d, sx0, sy0, sx1, sy1), 20);
+
+    // The timer's water: full before the first chain, then as high as the time left.
+    const SpriteRow tube = Sprite("a1_timer");
+    const int x0 = tube.x + 2, x1 = tube.x + tube.w - 2, bottom = tube.y + tube.h;
+    auto expected_top = [&](int elapsed) {
+        const int e = static_cast<int>(static_cast<double>(kLimitMs - elapsed) * 100 / kLimitMs * tube.h * 0.01);
+        return bottom - e;
+    };
+    const int top_before = WaterTop(b, x0, x1, tube.y - 10, bottom), top_done = WaterTop(d, x0, x1, tube.y - 10, bottom),
+              top_later = WaterTop(t, x0, x1, tube.y - 10, bottom);
+    EXPECT_NEAR(top_before, tube.y, 6);
+    EXPECT_NEAR(top_done, expected_top(elapsed_done), 6);
+    EXPECT_NEAR(top_later, expected_top(elapsed_later), 6);
+    EXPECT_GT(top_later, top_done + 100) << "the water sinks as time passes";
+}
+
+TEST(BoardLightning, ALevelWithoutATimeLimitShowsAnEmptyTubeAndSaysSoOnce) {
+    TempDir home;
+    LightningFolder folder("levels_timer.level_1 = 0\n");
+    e2e::Game game(home, folder.path());
+    PlayerWithScore(game, 0);
+    const std::string shot = home / "timeless.png";
+    ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\nwait 20\n" + kCloseTwice), 0);
+    Keep(shot);
+    const std::string log = game.Log();
+    const std::string line = "level 1 has no time limit (0 ms): the timer stays empty";
+    const std::size_t at = log.find(line);
+    ASSERT_NE(at, std::string::npos) << log;
+    EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "once";
+    const e2e::Picture p = e2e::LoadPicture(shot);
+    ASSERT_EQ(p.w, 800);
+    const SpriteRow tube = Sprite("a1_timer");
+    EXPECT_EQ(WaterTop(p, tube.x + 2, tube.x + tube.w - 2, tube.y - 10, tube.y + tube.h), tube.y + tube.h);
+}
+
+}  // namespace
