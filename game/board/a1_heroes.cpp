@@ -274,8 +274,13 @@ void a1_heroes_input() {
         b.hero_over[s] = b.hero_clicked[s] = false;
         if (b.hero_popup[s] != 2) a1_view().HeroButton(s, b.hero_over[s], b.hero_clicked[s]);
     }
+    // A click that uses a power is spent: it is no blocked click for the
+    // pop-ups and no aimed click for the targeting that follows this frame.
+    b.hero_click_taken = false;
     for (int s = 0; s < A1_HERO_SLOTS && !a1_stopped(); ++s)
         if (b.hero_popup[s] == 0 && b.hero_clicked[s]) {
+            b.hero_clicked[s] = false;
+            b.hero_click_taken = true;
             a1_hero_power_use(s);
             a1_heroes_usability();
         }
@@ -438,6 +443,7 @@ int a1_perseus_fire(int slot, int col, int row) {
 
 void a1_hero_targeting_input(bool click_released, bool rclick_released) {
     if (!a1_icarus_targeting && !a1_perseus_targeting) return;
+    if (click_released && a1_board.hero_click_taken) return;
     if (click_released) {
         int col = -1, row = -1;
         const bool found = PickTarget(a1_input().X(), a1_input().Y(), col, row);

@@ -286,6 +286,7 @@ struct A1_Board {
     int hero_popup[A1_HERO_SLOTS] = {};  // 0 usable now, 1 not now, 2 inactive slot
     bool hero_over[A1_HERO_SLOTS] = {};  // this frame's button events, shared by powers and pop-ups
     bool hero_clicked[A1_HERO_SLOTS] = {};
+    bool hero_click_taken = false;  // this frame's release used a power
     A1_HeroShot shots[A1_HERO_SHOTS];
     int zeus_uses = 0;
     int hero_uses = 0;

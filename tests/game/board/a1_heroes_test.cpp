@@ -260,4 +260,21 @@ TEST_F(Heroes, TheButtonsAreUpdatedOnceAFrameAndAClickUsesAUsableHero) {
     EXPECT_EQ(a1_board.hero_uses, 1);
 }
 
+TEST_F(Heroes, TheClickThatStartsAimingIsNoAimedClick) {
+    BuildField({"r g b"});
+    Hero(0, A1_ZEUS, 1, false);
+    Hero(1, A1_ICARUS);
+    a1_board.turn_state = A1_TURN_IDLE;
+    hv.clicked[1] = true;
+    a1_heroes_input();
+    a1_hero_targeting_input(true, false);  // the same release
+    EXPECT_TRUE(a1_icarus_targeting);
+    EXPECT_FALSE(a1_board.hero_clicked[1]) << "spent, so no pop-up takes it for a blocked click";
+    hv.clicked[1] = false;
+    a1_heroes_input();
+    ClickCell(1, 0);
+    a1_hero_targeting_input(true, false);
+    EXPECT_EQ(Targets(), (Cells{{1, 0}}));
+}
+
 }  // namespace
