@@ -51,12 +51,8 @@ a1_constants = {
   time_mig_el = 1500,
   opuscanec_light_dxy = { 0, 0 },
   opuscanec_arrow_dxy = { 0, 30 },
-  -- Hero shots start this far from their slot; the charged slot's sparkle
-  -- shows this far from it. Hero pop-ups: hover and click places by slot
-  -- (the back is centred on them), the text's offset, the rest before a
-  -- hover pop-up shows (ms).
-  geroy_molniya_d = { 0, 0 },
-  geroy_sprite_d = { 0, 0 },
+  -- Hero pop-ups: hover and click places by slot (the back is centred on
+  -- them), the text's offset, the rest before a hover pop-up shows (ms).
   herotext_xy = { { 250, 170 }, { 250, 300 }, { 250, 430 } },
   herotext_click_xy = { { 250, 190 }, { 250, 320 }, { 250, 450 } },
   herotext_text_dxy = { -116, -10 },
