@@ -2,8 +2,8 @@
 // cell (tile layers, boxes, locks, stones, descenders, emeralds, bonuses),
 // played through turn after turn of long chains with their refills on the
 // sample data set. Each frame's board update and board draw are timed
-// apart, and the draw is set against a minimal raw OpenGL batch of as many
-// quads in the same context.
+// apart, and each draw is followed by a minimal raw OpenGL batch of as many
+// quads in the same context; the ratio sets the two against each other.
 // Usage: bench_board [FRAMES]   (headless: SDL_VIDEODRIVER=offscreen)
 #include <epoxy/gl.h>
 #include <unistd.h>
@@ -44,7 +44,7 @@ int Special(int col, int row) {
         int col, row, code;
     };
     static const At kCells[] = {
-        {2, 2, 0},   {5, 7, 1},   {9, 3, 2},   {11, 8, 3},    // boxes, with and without picture
+        {2, 2, 0},   {5, 7, 1},    {9, 3, 2},   {11, 8, 3},   // boxes, with and without picture
         {3, 5, 11},  {8, 6, 12},                              // locks
         {1, 8, 6},   {12, 2, 6},                              // stones
         {4, 0, 7},   {10, 0, 7},                              // descenders
@@ -142,7 +142,12 @@ int main(int argc, char** argv) {
         return 1;
     }
 
-    std::vector<double> update, draw;
+    // Each board frame is followed by a raw batch of as many quads, in a
+    // scene of its own, so both pay for the frame's clear and presentation
+    // and both see the machine as it is at that moment.
+    constexpr int kRawCapacity = 4096;
+    bench::RawBatch raw(kRawCapacity);
+    std::vector<double> update, draw, floor;
     int turns = 0, quads = 0;
     for (int f = 0; f < frames + 60; ++f) {
         MAIN_FrameDelta = kFrameMs;
@@ -155,34 +160,27 @@ int main(int argc, char** argv) {
         t0 = Clock::now();
         MAIN_Hge->Gfx_BeginScene(0);
         a1_board_render();
-        quads = std::max(quads, MAIN_Hge->Gfx_GetSceneQuads());
+        const int n = std::min(MAIN_Hge->Gfx_GetSceneQuads(), kRawCapacity);
         MAIN_Hge->Gfx_EndScene();
         glFinish();
         const double d = Ms(t0);
+        t0 = Clock::now();
+        MAIN_Hge->Gfx_BeginScene(0);
+        raw.Frame(n, 48);
+        MAIN_Hge->Gfx_EndScene();
+        glFinish();
+        const double r = Ms(t0);
+        quads = std::max(quads, n);
         if (f >= 60) {  // the level's appearance is not measured
             update.push_back(u);
             draw.push_back(d);
+            floor.push_back(r);
         }
         if (MAIN_QuitFlag) {
-            std::fprintf(stderr, "bench_board: the board stopped at frame %d (see the log in %s)\n", f,
-                         home.c_str());
+            std::fprintf(stderr, "bench_board: the board stopped at frame %d (see the log in %s)\n", f, home.c_str());
             return 1;
         }
     }
-
-    // The raw batch runs inside a scene of its own, so both sides pay for
-    // the frame's clear and its presentation alike.
-    bench::RawBatch raw(quads);
-    auto raw_frame = [&] {
-        MAIN_Hge->Gfx_BeginScene(0);
-        raw.Frame(quads, 48);
-        MAIN_Hge->Gfx_EndScene();
-        glFinish();
-    };
-    for (int i = 0; i < 5; ++i) raw_frame();
-    const auto t0 = Clock::now();
-    for (int i = 0; i < frames; ++i) raw_frame();
-    const double floor = Ms(t0) / frames;
 
     auto mean = [](const std::vector<double>& v) {
         double s = 0;
@@ -194,8 +192,8 @@ int main(int argc, char** argv) {
                 kFrameMs, quads);
     std::printf("update          %8.3f ms a frame (worst %.3f)\n", mean(update), worst(update));
     std::printf("draw            %8.3f ms a frame\n", mean(draw));
-    std::printf("raw GL batch    %8.3f ms a frame\n", floor);
-    std::printf("ratio           %8.2f\n", mean(draw) / floor);
+    std::printf("raw GL batch    %8.3f ms a frame\n", mean(floor));
+    std::printf("ratio           %8.2f\n", mean(draw) / mean(floor));
 
     MAIN_QuitFlag = true;
     MAIN_ExitCode = 0;  // nothing to save

@@ -83,8 +83,8 @@ void Bridge(int col, int row, int type) {
         if (far[0] < 0) continue;
         for (const auto& near : b.neighbours[0]) {
             if (near[0] != far[0] || near[1] != far[1] || a1_cell(near[0], near[1]).marked) continue;
-            // Two common neighbours from 139 cells on: only the first fits
-            // beside the far cell.
+            // From 139 cells only the far cell still fits: a second common
+            // neighbour is left out.
             if (b.chain_length >= kChainMax - 1) continue;
             AppendRebuilt(near[0], near[1]);
             ++added;

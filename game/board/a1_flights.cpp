@@ -39,23 +39,6 @@ void Path(int f, const char* fx, int x0, int y0, int x1, int y1) {
     a1_board.flights[f].targeted = true;
 }
 
-// The first of the n areas whose rectangle (edges included) holds the point,
-// 1-based; n + 1 when none does. False on a missing key.
-bool AreaOf(const char* xs, const char* ys, const char* w_key, const char* h_key, int x, int y, int& area) {
-    int n = 0, w = 0, h = 0;
-    if (!Const("tile_line_max_areas", n) || !Const(w_key, w) || !Const(h_key, h)) return false;
-    for (int i = 1; i <= n; ++i) {
-        int ax = 0, ay = 0;
-        if (!a1_need_int({"a1_constants", xs, i}, ax) || !a1_need_int({"a1_constants", ys, i}, ay)) return false;
-        if (x >= ax && x <= ax + w && y >= ay && y <= ay + h) {
-            area = i;
-            return true;
-        }
-    }
-    area = n + 1;
-    return true;
-}
-
 void Charge(A1_HeroSlot& h, int slot) {
     if (h.fill < h.needed) return;
     a1_hero_set_available(slot);
@@ -97,7 +80,7 @@ void Theseus(int slot) {
     Path(f, "Polet_Bon_Time", h.x + dx, h.y + dy, tx, ty);
 }
 
-// A point shown by a fly text.
+// A fly text of v at (x, y).
 void Text(const char* name, int x, int y, int v) { a1_view().AddFlyText(name, x, y, 0, 0, v); }
 
 void ArriveHero(int kind, int x, int y) {
@@ -113,7 +96,7 @@ void ArriveHero(int kind, int x, int y) {
 // Leg 0 ends beside the field: the second leg's bend depends on where.
 void DescenderTurn(int f, int x, int y) {
     int area = 0, bx = 0, by = 0;
-    if (!AreaOf("opuscanec_line_x", "opuscanec_line_y", "opuscanec_line_w", "opuscanec_line_h", x, y, area) ||
+    if (!a1_screen_area("opuscanec_line_x", "opuscanec_line_y", "opuscanec_line_w", "opuscanec_line_h", x, y, area) ||
         !Pair("score_korzina_xy", bx, by))
         return;
     char fx[32];

@@ -211,7 +211,9 @@ public:
         a1_emerald_fx.StartByName("emerald_reached", -1000, -1000, -1000, -1000);
         for (int& h : a1_timer_bubbles) h = -1;
     }
-    void WarningClockStart() override { a1_warning_clock.StartByName("sound_warning_timer", -1000, -1000, -1000, -1000); }
+    void WarningClockStart() override {
+        a1_warning_clock.StartByName("sound_warning_timer", -1000, -1000, -1000, -1000);
+    }
     bool WarningClockStep() override {
         a1_warning_clock.Update(static_cast<float>(a1_frame_ms()) / 1000.0f);
         return a1_warning_clock.IsFinished();

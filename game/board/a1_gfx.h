@@ -5,8 +5,8 @@
 #pragma once
 
 #include "engine/gui/fx_pool.h"
-#include "engine/gui/gui_button.h"
 #include "engine/gui/fx_sprite.h"
+#include "engine/gui/gui_button.h"
 #include "engine/media/ps_holder.h"
 #include "game/board/a1_types.h"
 #include "game/board/a1_view.h"

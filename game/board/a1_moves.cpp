@@ -143,12 +143,12 @@ void ShowHint() {
 void a1_hint_dismiss() {
     A1_Board& b = a1_board;
     b.hint_clock = 0;
-    if (!b.hint_shown) return;
     for (A1_MoveMember& m : b.move_groups[b.hint_index]) {
-        if (m.used) a1_cell(m.col, m.row).hint = false;
         m.used = false;
         m.expanded = false;
     }
+    // Only the shown group's cells carry the mark.
+    for (A1_Cell& c : b.cells) c.hint = false;
     b.hint_shown = false;
 }
 

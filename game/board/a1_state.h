@@ -252,7 +252,7 @@ struct A1_Board {
     A1_QueueEntry refill_queue[2 * A1_CELLS];
     int refill_current = 0;
     A1_MoveMember move_groups[A1_MOVE_GROUPS][A1_GROUP_MEMBERS];
-    int hint_index = 0;  // the group shown (hint_shown and hint_clock are the turn cycle's)
+    int hint_index = 0;     // the group shown (hint_shown and hint_clock are the turn cycle's)
     bool no_moves = false;  // a reshuffle's old elements are falling off the board
 
     // Score, timer and HUD; line bonuses and lightning.

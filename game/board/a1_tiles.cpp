@@ -21,28 +21,6 @@ bool BatchFlying(int batch) {
     return false;
 }
 
-// The flight bend of a tile depends on the screen area it starts in:
-// the first area holding the point (edges included), 1-based, or the
-// number of areas + 1.
-bool TileArea(int x, int y, int& area) {
-    int n = 0, w = 0, h = 0;
-    if (!a1_need_int({"a1_constants", "tile_line_max_areas"}, n) || !a1_need_int({"a1_constants", "tile_line_w"}, w) ||
-        !a1_need_int({"a1_constants", "tile_line_h"}, h))
-        return false;
-    for (int i = 1; i <= n; ++i) {
-        int ax = 0, ay = 0;
-        if (!a1_need_int({"a1_constants", "tile_line_x", i}, ax) ||
-            !a1_need_int({"a1_constants", "tile_line_y", i}, ay))
-            return false;
-        if (x >= ax && x <= ax + w && y >= ay && y <= ay + h) {
-            area = i;
-            return true;
-        }
-    }
-    area = n + 1;
-    return true;
-}
-
 void ScoreBatch(int batch) {
     int& landed = a1_board.landed_tiles[batch];
     int cap = 0, v = 0, bx = 0, by = 0;
@@ -62,6 +40,23 @@ void ScoreBatch(int batch) {
 }
 
 }  // namespace
+
+int a1_screen_area(const char* xs, const char* ys, const char* w_key, const char* h_key, int x, int y, int& area) {
+    int n = 0, w = 0, h = 0;
+    if (!a1_need_int({"a1_constants", "tile_line_max_areas"}, n) || !a1_need_int({"a1_constants", w_key}, w) ||
+        !a1_need_int({"a1_constants", h_key}, h))
+        return 0;
+    for (int i = 1; i <= n; ++i) {
+        int ax = 0, ay = 0;
+        if (!a1_need_int({"a1_constants", xs, i}, ax) || !a1_need_int({"a1_constants", ys, i}, ay)) return 0;
+        if (x >= ax && x <= ax + w && y >= ay && y <= ay + h) {
+            area = i;
+            return 1;
+        }
+    }
+    area = n + 1;
+    return 1;
+}
 
 void a1_tile_layer_delete(int col, int row, int hit_slot, int batch) {
     if (!a1_in_field(col, row) || hit_slot < 0 || hit_slot >= A1_HITS) return;
@@ -87,7 +82,8 @@ void a1_tile_layer_delete(int col, int row, int hit_slot, int batch) {
     while (s < A1_TILES_PER_BATCH && a1_board.tile_used[batch][s]) ++s;
     if (s == A1_TILES_PER_BATCH) return;  // the layer still counts for the goal
     int area = 0, bx = 0, by = 0;
-    if (!TileArea(c.x, c.y, area) || !a1_need_int({"a1_constants", "score_korzina_xy", 1}, bx) ||
+    if (!a1_screen_area("tile_line_x", "tile_line_y", "tile_line_w", "tile_line_h", c.x, c.y, area) ||
+        !a1_need_int({"a1_constants", "score_korzina_xy", 1}, bx) ||
         !a1_need_int({"a1_constants", "score_korzina_xy", 2}, by))
         return;
     a1_board.tile_used[batch][s] = true;
@@ -154,7 +150,7 @@ int a1_basket_refresh_step() {
         const A1_Cell& c = b.cells[i];
         if (!c.exists) continue;
         remaining += c.layers > 0 ? c.layers : 0;
-        if (c.has_element && b.elements[i].visible && b.elements[i].type == A1_DESCENDER) ++remaining;
+        if (b.elements[i].visible && b.elements[i].type == A1_DESCENDER) ++remaining;
     }
     // A level with no goal at all is complete from the start.
     const int percent = b.goal_total > 0 ? 100 - remaining * 100 / b.goal_total : 100;

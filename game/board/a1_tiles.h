@@ -4,6 +4,12 @@
 // that only move up. Also the level-complete check and the won clean-up.
 #pragma once
 
+// The screen area of a point, which picks a flight's bend: of the
+// tile_line_max_areas rectangles (left edges xs[i], tops ys[i], one width
+// and height, edges included) the first holding it, 1-based, or the count
+// + 1 when none does. 0 after a missing key (the fatal stop).
+int a1_screen_area(const char* xs, const char* ys, const char* w_key, const char* h_key, int x, int y, int& area);
+
 // Breaks one layer of (col, row) for hit slot hit_slot, its tile flying in batch.
 void a1_tile_layer_delete(int col, int row, int hit_slot, int batch);
 bool a1_tiles_flying();

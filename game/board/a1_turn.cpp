@@ -3,7 +3,6 @@
 
 #include "engine/core/log.h"
 #include "engine/gui/gui_static.h"
-#include "game/board/a1_chain.h"
 #include "game/board/a1_moves.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_refill.h"

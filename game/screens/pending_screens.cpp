@@ -7,20 +7,18 @@
 // Until the main menu and the map are built, a click on the main menu starts
 // the active player's current level (making a player when there is none)
 // through the game's own transitions: on to the map, and from there, once
-// it is lit, on to the board. A click on the map does the same.
+// it is lit, on to the board. A click on the map does the same. The in-game
+// menu pauses the board and gives it back on the back key or a click.
 #include <cstdio>
 #include <cstring>
 
 #include "engine/core/main.h"
-#include "engine/media/fnt.h"
 #include "engine/gui/gui_static.h"
 #include "engine/gui/scrconv.h"
+#include "engine/media/fnt.h"
 #include "engine/media/snd.h"
 #include "engine/media/vid.h"
-#include "game/shell/a0_actions.h"
-#include "game/shell/a0_options.h"
-#include "game/shell/a0_players.h"
-#include "game/shell/a0_profile.h"
+#include "game/board/a1_state.h"
 #include "game/screens/a14_abort.h"
 #include "game/screens/a15_continue.h"
 #include "game/screens/a23_comics.h"
@@ -32,6 +30,10 @@
 #include "game/screens/a4_ingame_menu.h"
 #include "game/screens/a6_high_scores.h"
 #include "game/screens/a7_level_summary.h"
+#include "game/shell/a0_actions.h"
+#include "game/shell/a0_options.h"
+#include "game/shell/a0_players.h"
+#include "game/shell/a0_profile.h"
 
 bool a3_help_offered = false;
 int a7_myth_to_unlock = 0;
@@ -140,11 +142,30 @@ int a3_draw() {
     return 1;
 }
 
-int a4_open() { return Open(4, "In-game menu", false); }
-void a4_close() { Close(4); }
-int a4_input() { return Go(); }
+// The in-game menu pauses the level under it; the back key or a click
+// resumes it.
+int a4_open() {
+    a1_board_paused = true;
+    a1_board.menu_close_request = false;
+    a1_board.menu_slide_out_running = false;
+    return Open(4, "In-game menu", false);
+}
+void a4_close() {
+    a1_board_paused = false;
+    a1_board.menu_close_request = true;
+    Close(4);
+}
+int a4_input() {
+    if (ACT_IsUp(a0_act_cancel) || ACT_IsUp(a0_act_click)) a4_close();
+    return 1;
+}
 int a4_update() { return Go(); }
-int a4_draw() { return Draw(4); }
+int a4_draw() {
+    Draw(4);
+    FNT_PrintText(static_cast<float>(MAIN_ScreenW) / 2, static_cast<float>(MAIN_ScreenH) / 2 + 100, "font_medium_white",
+                  FNT_ALIGN_CENTER, "Esc or a click to go on");
+    return 1;
+}
 
 int a6_open() { return Open(6, "High scores", false); }
 void a6_put_result() {}

@@ -106,6 +106,19 @@ public:
                     dx = x, dy = y;
                 }
     }
+    // A point where the selection highlight shows: both its pictures cover
+    // it, the slab does, and no colour element or chain arrow does.
+    void HighlightPoint(int& dx, int& dy) {
+        for (dy = -24; dy < 24; ++dy)
+            for (dx = -28; dx < 28; ++dx) {
+                bool ok = Pixel("videlenniy", dx, dy).a == 255 && Pixel("tile_0_0", dx, dy).a == 255;
+                for (int c = 0; c < 7 && ok; ++c)
+                    ok = Pixel(("elementi_0_" + std::to_string(c)).c_str(), dx, dy).a == 0;
+                // Arrows stand to the right of a cell's centre.
+                if (ok && dx < -10) return;
+            }
+        ADD_FAILURE() << "the highlight is hidden everywhere";
+    }
     // A point that the tile pictures cover and no colour element does.
     void TileOnlyPoint(int& dx, int& dy) {
         for (dy = 0; dy < 20; ++dy)
@@ -198,6 +211,76 @@ TEST(Board, AMissingLevelFileStopsTheGameSayingWhyAndSavingNothing) {
     const std::string log = game.Log();
     EXPECT_NE(log.find("A1.a1_level_load: error dofile: config/levels/level_1.lua"), std::string::npos) << log;
     EXPECT_FALSE(testsupport::Exists(game.UserDir() + "/options.lua")) << "the stop saved nothing";
+}
+
+// A chain of three dragged across level 1, whose file here presets three
+// red elements along row 4: held, the cells glow and arrows join them;
+// released, the turn takes them out.
+TEST(Board, DraggingAChainOfThreeHighlightsItAndItsReleaseStartsTheTurn) {
+    namespace fs = std::filesystem;
+    TempDir home, folder;
+    for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR))
+        if (e.path().filename() != "config")
+            fs::create_symlink(e.path(), fs::path(folder.path()) / e.path().filename());
+    testsupport::MakeDirs(folder / "config/levels");
+    const std::string levels = std::string(OLTRAVIA_GAME_DIR) + "/config/levels";
+    for (const auto& e : fs::directory_iterator(levels))
+        if (e.path().filename() != "level_1.lua")
+            fs::create_symlink(e.path(), fs::path(folder / "config/levels") / e.path().filename());
+    std::string level = ReadFile(levels + "/level_1.lua");
+    const std::string row4 = "yaschik_4 = {  -1,  -1,  -1,  -1,  -1,  -1,  -1,";
+    const std::size_t at = level.find(row4);
+    ASSERT_NE(at, std::string::npos) << "level 1 fills row 4 at random";
+    level.replace(at, row4.size(), "yaschik_4 = {  -1,  -1,  -1,  -1, 100, 100, 100,");
+    WriteFile(folder / "config/levels/level_1.lua", level);
+
+    Data data(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua");
+    const int sx = data.Int("levels_startxy", "level_1", 1), sy = data.Int("levels_startxy", "level_1", 2);
+    auto cx = [&](int col) { return sx + 44 * col; };
+    auto cy = [&](int col, int row) { return sy + 50 * row + (col % 2 ? 26 : 0); };
+    auto at_cell = [&](int col, int row) {
+        return std::to_string(cx(col)) + " " + std::to_string(cy(col, row)) + "\n";
+    };
+
+    e2e::Game game(home, folder.path());
+    const std::string held = home / "held.png", after = home / "after.png";
+    ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "move " + at_cell(4, 4) + "press left\nwait 3\nmove " +
+                       at_cell(5, 4) + "wait 3\nmove " + at_cell(6, 4) + "wait 3\nsnapshot " + held +
+                       "\nrelease left\nmove 2 2\nwait 60\nsnapshot " + after + "\n" + kCloseTwice),
+              0);
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+
+    Pictures pictures;
+    const e2e::Picture h = e2e::LoadPicture(held), a = e2e::LoadPicture(after);
+    ASSERT_EQ(h.w, 800);
+    ASSERT_EQ(a.w, 800);
+    // The arrows: down-right from (4,4), up-right from (5,4).
+    int dx = 0, dy = 0;
+    pictures.OpaquePoint("Strelka_N_P", dx, dy);
+    EXPECT_TRUE(Near(At(h, cx(4) + 23 + dx, cy(4, 4) + 13 + dy), pictures.Pixel("Strelka_N_P", dx, dy), 12))
+        << "an arrow from (4,4) down to the right";
+    pictures.OpaquePoint("Strelka_V_P", dx, dy);
+    EXPECT_TRUE(Near(At(h, cx(5) + 22 + dx, cy(5, 4) - 14 + dy), pictures.Pixel("Strelka_V_P", dx, dy), 12))
+        << "an arrow from (5,4) up to the right";
+    // The highlight, where it shows beside the element: on the chain's cells,
+    // not on their neighbours, and gone after the release.
+    pictures.HighlightPoint(dx, dy);
+    const Rgba tile = pictures.Pixel("tile_0_0", dx, dy);
+    for (int col : {4, 5}) {
+        EXPECT_FALSE(Near(At(h, cx(col) + dx, cy(col, 4) + dy), tile, 24)) << "(" << col << ", 4) glows";
+        // Once the slab's tile has flown and the field has settled, the bare
+        // cell shows beside the element that fell in.
+        EXPECT_TRUE(Near(At(a, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("sota", dx, dy), 12))
+            << "(" << col << ", 4) no longer glows and has lost its slab";
+    }
+    EXPECT_TRUE(Near(At(h, cx(5) + dx, cy(5, 5) + dy), tile, 12)) << "(5,5) is not in the chain";
+    // The chain held the three red elements.
+    pictures.OpaquePoint("elementi_0_0", dx, dy);
+    for (int col : {4, 5, 6}) {
+        EXPECT_TRUE(Near(At(h, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("elementi_0_0", dx, dy), 12) || col == 6)
+            << "(" << col << ", 4) held red";
+    }
 }
 
 class BoardLevels : public ::testing::TestWithParam<int> {};

@@ -53,13 +53,15 @@ YASCHIK = {
 )";
 
 // Level 1 deals red only and no bonus, gives 40 s at every difficulty,
-// and its field starts where the sample level's does.
+// and its field starts where the sample level's does; no bubbles rise in
+// the timer, so the water's top is the only edge in the tube.
 const char* const kGameData = R"(
 levels_elements.level_1 = { 1, 0 }
 levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
 levels_startxy.level_1 = { 300, 70 }
 levels_timer.level_1 = 40
 levels_timer_dif_per = { 100, 100, 100 }
+a1_constants.timer_bubbles_ver = 1000000000
 )";
 constexpr int kLimitMs = 40000;
 
@@ -74,7 +76,8 @@ public:
         }
         testsupport::MakeDirs(dir_ / "config/levels");
         WriteFile(dir_ / "config/levels/level_1.lua", kLevel);
-        WriteFile(dir_ / "q_gamedata.lua", ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData + more_data);
+        WriteFile(dir_ / "q_gamedata.lua",
+                  ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData + more_data);
     }
     std::string path() const { return dir_.path(); }
 
@@ -223,7 +226,8 @@ TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTi
     for (const auto& g : diagonals)
         EXPECT_GT(NewlyBright(s, c, X(g[0]), Y(g[0], g[1]), 20), 20) << "a bolt through " << g[0] << "," << g[1];
     EXPECT_GT(Changed(s, d, X(4) - 12, Y(4, 7) - 12, X(4) + 12, Y(4, 7) + 12), 40) << "the cross bonus is gone";
-    EXPECT_GT(Changed(b, d, X(6) - 12, Y(6, 8) - 12, X(6) + 12, Y(6, 8) + 12), 40) << "the stone that stopped a line broke";
+    EXPECT_GT(Changed(b, d, X(6) - 12, Y(6, 8) - 12, X(6) + 12, Y(6, 8) + 12), 40)
+        << "the stone that stopped a line broke";
 
     // The score: the first turn 3 elements (30) and its bonus (50), with 5
     // cells of the line at 10; the second, a combo of 2 from its first red
@@ -245,11 +249,11 @@ TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTi
         const int e = static_cast<int>(static_cast<double>(kLimitMs - elapsed) * 100 / kLimitMs * tube.h * 0.01);
         return bottom - e;
     };
-    const int top_before = WaterTop(b, x0, x1, tube.y - 10, bottom), top_done = WaterTop(d, x0, x1, tube.y - 10, bottom),
-              top_later = WaterTop(t, x0, x1, tube.y - 10, bottom);
-    EXPECT_NEAR(top_before, tube.y, 6);
-    EXPECT_NEAR(top_done, expected_top(elapsed_done), 6);
-    EXPECT_NEAR(top_later, expected_top(elapsed_later), 6);
+    const int top_before = WaterTop(b, x0, x1, tube.y - 10, bottom),
+              top_done = WaterTop(d, x0, x1, tube.y - 10, bottom), top_later = WaterTop(t, x0, x1, tube.y - 10, bottom);
+    EXPECT_NEAR(top_before, tube.y, 3);
+    EXPECT_NEAR(top_done, expected_top(elapsed_done), 3);
+    EXPECT_NEAR(top_later, expected_top(elapsed_later), 3);
     EXPECT_GT(top_later, top_done + 100) << "the water sinks as time passes";
 }
 

@@ -226,7 +226,7 @@ TEST_F(FxPool, AnItemsPositionFollowsItsEffectAndAGoneItemHasNone) {
     EXPECT_FLOAT_EQ(x, 10);
     EXPECT_FLOAT_EQ(y, 40);
 
-    DrawFrame();  // a picture moves as it is drawn, 100 px/s for 16 ms
+    DrawFrame();     // a picture moves as it is drawn, 100 px/s for 16 ms
     pool->Update();  // a text as the pool updates
     ASSERT_EQ(pool->GetPos(picture, x, y), 1);
     EXPECT_NEAR(y, 40 - 1.6f, 0.01f);

@@ -145,7 +145,7 @@ TEST_F(Flights, ADescenderInTheBasketScoresAndRefreshesIt) {
     a1_board.basket_refresh = false;
     Remove(0, 9);
     EXPECT_TRUE(fv.Played("opuscanec_delete"));
-    EXPECT_EQ(fv.particles.back().holder, A1_HOLDER_TRAIL);
+    EXPECT_EQ(fv.held.back().holder, A1_HOLDER_TRAIL);
     fv.Finish(A1_MOVER_FLIGHT, 0);
     a1_flights_update();
     fv.Finish(A1_MOVER_FLIGHT, 0);

@@ -30,11 +30,6 @@ public:
     void WarningClockStart() override { ++clock_starts; }
     bool WarningClockStep() override { return clock_runs_out; }
     void HudReset() override { ++resets; }
-    int Played(const std::string& name) const {
-        int n = 0;
-        for (const std::string& s : sounds) n += s == name;
-        return n;
-    }
 };
 
 class Hud : public boardtest::FlightTest {
@@ -164,8 +159,8 @@ TEST_F(Hud, NumbersAreZeroPaddedAndLevelsCountWithinTheirLocation) {
     const struct {
         int value, digits;
         const char* text;
-    } pads[] = {{0, 7, "0000000"},     {5, 7, "0000005"}, {1234, 7, "0001234"}, {999999, 7, "0999999"},
-                {9999999, 7, "9999999"}, {45, 5, "00045"},  {100, 5, "00100"},   {1500, 5, "01500"}};
+    } pads[] = {{0, 7, "0000000"},       {5, 7, "0000005"}, {1234, 7, "0001234"}, {999999, 7, "0999999"},
+                {9999999, 7, "9999999"}, {45, 5, "00045"},  {100, 5, "00100"},    {1500, 5, "01500"}};
     for (const auto& p : pads) {
         char out[16];
         a1_padded(p.value, p.digits, out, sizeof out);

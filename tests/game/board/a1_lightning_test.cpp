@@ -179,8 +179,8 @@ TEST_F(Lightning, TheBoltPictureFollowsItsDirection) {
         const char* picture;
     };
     const Case cases[] = {
-        {10, 50, 10, 0, "molniya_u"},    {10, 50, 60, 0, "molniya_u_r"},  {10, 0, 60, 50, "molniya_d_r"},
-        {10, 0, 10, 50, "molniya_d"},    {60, 0, 10, 50, "molniya_d_l"},  {60, 50, 10, 0, "molniya_u_l"},
+        {10, 50, 10, 0, "molniya_u"}, {10, 50, 60, 0, "molniya_u_r"}, {10, 0, 60, 50, "molniya_d_r"},
+        {10, 0, 10, 50, "molniya_d"}, {60, 0, 10, 50, "molniya_d_l"}, {60, 50, 10, 0, "molniya_u_l"},
         {10, 0, 60, 0, nullptr},
     };
     for (const Case& c : cases) {
@@ -199,7 +199,7 @@ TEST_F(Lightning, ABoltWaitsForItsTimeThenTrailsToItsEndAndTheRunningFlagClears)
     a1_board.lightning_clock = 200;
     a1_molniya_update();
     EXPECT_FALSE(a1_board.bolts[0].started);
-    EXPECT_TRUE(fv.particles.empty());
+    EXPECT_TRUE(fv.held.empty());
 
     a1_board.lightning_clock = 300;
     a1_molniya_update();
@@ -210,9 +210,9 @@ TEST_F(Lightning, ABoltWaitsForItsTimeThenTrailsToItsEndAndTheRunningFlagClears)
     fv.Finish(A1_MOVER_BOLT, 0);
     a1_molniya_update();
     EXPECT_FALSE(a1_board.bolts[0].used);
-    ASSERT_EQ(fv.particles.size(), 2u);
-    EXPECT_EQ(fv.particles[1].name, "a1_molniya_geroy_add");
-    EXPECT_EQ(fv.particles[1].x, 144);
+    ASSERT_EQ(fv.held.size(), 2u);
+    EXPECT_EQ(fv.held[1].name, "a1_molniya_geroy_add");
+    EXPECT_EQ(fv.held[1].x, 144);
     EXPECT_EQ(fv.stopped_particles.size(), 1u);
     EXPECT_FALSE(a1_lightning_running());
 }

@@ -189,6 +189,17 @@ TEST_F(Moves, ANoMovesReshuffleReplacesOnlyFreeColourElements) {
     EXPECT_TRUE(view.default_texts.empty());
 }
 
+TEST_F(Moves, AColourBesideALoneEmeraldIsReshuffled) {
+    BuildField({"r e"});
+    a1_board.search_request = true;
+    RandomScript() = {2};
+    a1_moves_find(1);
+    EXPECT_EQ(a1_board.move_count, 0);
+    EXPECT_TRUE(a1_board.no_moves);
+    EXPECT_EQ(Type(0, 0), 2);
+    EXPECT_EQ(Type(1, 0), 10);
+}
+
 TEST_F(Moves, TheZeusShuffleSwapsPairsAndLeavesTheOddOneInPlace) {
     BuildField({"r g b d", "_ _ _ p"});
     a1_cell(3, 1).lock_level = 1;

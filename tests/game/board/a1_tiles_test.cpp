@@ -168,7 +168,7 @@ TEST_F(Tiles, TheBasketOnlyMovesUpItsBands) {
         if (s.band >= 0) {
             EXPECT_EQ(fv.Last(A1_PIC_BASKET, 0), "korzina_" + std::to_string(s.band));
             EXPECT_EQ(fv.Last(A1_PIC_BASKET, 1), "korzina_light_" + std::to_string(s.band));
-            EXPECT_EQ(fv.particles.back().name, "a1_korzina_" + std::to_string(s.band));
+            EXPECT_EQ(fv.held.back().name, "a1_korzina_" + std::to_string(s.band));
         } else {
             EXPECT_TRUE(fv.loads.empty());
         }

@@ -1,6 +1,6 @@
-// For tests of flights, tiles, shards and hits: a view that records what
-// the rules start on the drawing side (paths, own motions, particles,
-// sounds, fly texts) and lets a test say which motions have finished, and
+// For tests of flights, tiles, shards and hits: a view that also records
+// what the rules start on the drawing side (paths, own motions, particles
+// in either holder) and lets a test say which motions have finished, and
 // a small game-data script with the values these rules read.
 #pragma once
 
@@ -27,19 +27,13 @@ struct ParticleRec {
     std::string name;
     int x, y;
 };
-struct TextRec {
-    std::string name;
-    int x, y, value;
-};
 
 class FlightView : public RecordingView {
 public:
     std::vector<PathRec> paths;
     std::vector<PathRec> motions;  // own motions: x0, y0 the start
-    std::vector<ParticleRec> particles;
+    std::vector<ParticleRec> held;  // particles in either holder, with their holder
     std::vector<std::pair<A1_Holder, int>> stopped_particles;
-    std::vector<std::string> sounds;
-    std::vector<TextRec> texts;
     std::map<std::pair<int, int>, int> delays;
     std::set<std::pair<int, int>> finished;  // (mover, index) whose motion has ended
     std::map<std::pair<int, int>, std::pair<int, int>> own_pos;
@@ -73,14 +67,10 @@ public:
         y = own_pos[{m, index}].second;
     }
     int Particle(A1_Holder h, const char* name, int x, int y) override {
-        particles.push_back({h, name, x, y});
+        held.push_back({h, name, x, y});
         return next_handle++;
     }
     void ParticleStop(A1_Holder h, int handle) override { stopped_particles.push_back({h, handle}); }
-    void PlaySound(const char* name) override { sounds.emplace_back(name); }
-    void AddFlyText(const char* name, int x, int y, int, int, int value) override {
-        texts.push_back({name, x, y, value});
-    }
     void CastleEmerald() override { ++castle_emeralds; }
 
     void Finish(A1_Mover m, int index) { finished.insert({m, index}); }
@@ -89,13 +79,8 @@ public:
             if (it->mover == m && it->index == index) return &*it;
         return nullptr;
     }
-    bool Played(const std::string& name) const {
-        for (const std::string& s : sounds)
-            if (s == name) return true;
-        return false;
-    }
     bool Started(const std::string& name) const {
-        for (const ParticleRec& p : particles)
+        for (const ParticleRec& p : held)
             if (p.name == name) return true;
         return false;
     }

@@ -1,0 +1,282 @@
+// A board level played through the test drive on a field the test lays out
+// colour by colour: three chains are drawn with the mouse; after each one
+// its cells leave, the elements above fall down the column and new ones drop
+// in at the top; the score the HUD shows at the end is what those chains
+// score (set against a second run that starts with that score); and once the
+// player waits, a hint swells a group of matching elements.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <set>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "engine/core/kvle_lua.h"
+#include "tests/e2e/game_runner.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+using Cell = std::pair<int, int>;
+
+constexpr int kColours = 4;                 // r g b y
+constexpr int kStartX = 150, kStartY = 70;  // levels_startxy.level_1
+
+int X(Cell c) { return kStartX + 44 * c.first; }
+int Y(Cell c) { return kStartY + 50 * c.second + (c.first % 2 ? 26 : 0); }
+
+// The chains the player draws, in order; column 0 keeps a move of its own.
+struct Chain {
+    std::vector<Cell> cells;
+    int colour;
+};
+const Chain kChains[] = {
+    {{{4, 7}, {4, 8}, {4, 9}}, 0},
+    {{{8, 6}, {8, 7}, {8, 8}, {8, 9}}, 0},  // the same colour again: a combo
+    {{{11, 5}, {11, 6}, {11, 7}, {11, 8}, {11, 9}}, 1},
+};
+
+int LaidOut(Cell c) {
+    for (const Chain& ch : kChains)
+        if (std::find(ch.cells.begin(), ch.cells.end(), c) != ch.cells.end()) return ch.colour;
+    if (c.first == 0 && c.second <= 2) return 3;
+    return (c.first * 3 + c.second * 2) % kColours;
+}
+
+std::string LevelFile() {
+    std::string s = "MAP = {\n";
+    for (int row = 0; row < 10; ++row) s += "  yy_" + std::to_string(row) + " = { 1,1,1,1,1,1,1,1,1,1,1,1,1,1 },\n";
+    s += "}\nYASCHIK = {\n";
+    for (int row = 0; row < 10; ++row) {
+        s += "  yaschik_" + std::to_string(row) + " = {";
+        for (int col = 0; col < 14; ++col) s += " " + std::to_string(100 + LaidOut({col, row})) + ",";
+        s += " },\n";
+    }
+    return s + "}\n";
+}
+
+std::string Profile(int score) {
+    std::string tips;
+    for (int i = 0; i < 37; ++i) tips += i ? ",true" : "true";
+    return "is_wallpaper = { true,false,false,false,false };\n"
+           "is_myth = { false,false,false,false,false,false,false,false,false };\n"
+           "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
+           "false,false,false,false,false,false };\n"
+           "is_show_tips = 1;\nis_show_help = 1;\ncastle_upgrade = 0;\n"
+           "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
+           "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
+           "is_tip = { " +
+           tips +
+           " };\n"
+           "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = 0;\nlevel_0 = 0;\n"
+           "score_0 = " +
+           std::to_string(score) + ";\nlives_0 = 5;\n";
+}
+
+// The game folder of the build with level 1's file laid out by the test.
+void MakeFolder(const TempDir& folder) {
+    const std::string game = OLTRAVIA_GAME_DIR;
+    for (const auto& e : fs::directory_iterator(game))
+        if (e.path().filename() != "config")
+            fs::create_symlink(e.path(), fs::path(folder.path()) / e.path().filename());
+    testsupport::MakeDirs(folder / "config/levels");
+    for (const auto& e : fs::directory_iterator(game + "/config"))
+        if (e.path().filename() != "levels")
+            fs::create_symlink(e.path(), fs::path(folder / "config") / e.path().filename());
+    for (const auto& e : fs::directory_iterator(game + "/config/levels"))
+        if (e.path().filename() != "level_1.lua")
+            fs::create_symlink(e.path(), fs::path(folder / "config/levels") / e.path().filename());
+    WriteFile(folder / "config/levels/level_1.lua", LevelFile());
+}
+
+void WritePlayer(const e2e::Game& game, int score) {
+    testsupport::MakeDirs(game.UserDir());
+    WriteFile(game.UserDir() + "/profile_list.lua",
+              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
+              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
+    WriteFile(game.UserDir() + "/profile_0.lua", Profile(score));
+}
+
+const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nmove 2 2\nwait 160\n";
+
+struct Rgb {
+    int r = 0, g = 0, b = 0;
+};
+Rgb At(const e2e::Picture& p, int x, int y) {
+    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return {};
+    const std::size_t i = (static_cast<std::size_t>(y) * p.w + x) * 4;
+    return {p.px[i], p.px[i + 1], p.px[i + 2]};
+}
+int Distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+
+// The centre pixels of the colour pictures and of the bare cell, from the atlas.
+class Pictures {
+public:
+    Pictures() {
+        KVLE_LuaState data;
+        data.Open();
+        data.DoFile((std::string(OLTRAVIA_GAME_DIR) + "/q_engine_data.lua").c_str());
+        const e2e::Picture atlas = e2e::LoadPicture(std::string(OLTRAVIA_GAME_DIR) + "/pictures/board_cells.png");
+        auto centre = [&](const std::string& name) {
+            const KVLE_LuaValue r = data.GetGlobal("sprites").IndexByName("SPRITES").IndexByName(name.c_str());
+            return At(atlas, r.IndexByInt(2).ToInt() + r.IndexByInt(4).ToInt() / 2,
+                      r.IndexByInt(3).ToInt() + r.IndexByInt(5).ToInt() / 2);
+        };
+        for (int k = 0; k < kColours; ++k) colours_[k] = centre("elementi_0_" + std::to_string(k));
+        bare_ = centre("sota");
+    }
+    // The colour an element in the cell shows, -1 for none of them: the
+    // nearest of the four and the bare cell (an idle glint brightens an
+    // element without taking it nearer another colour).
+    int ColourAt(const e2e::Picture& frame, Cell c) const {
+        const Rgb p = At(frame, X(c), Y(c));
+        int best = -1, best_d = Distance(p, bare_);
+        for (int k = 0; k < kColours; ++k) {
+            const int d = Distance(p, colours_[k]);
+            if (d < best_d) best = k, best_d = d;
+        }
+        return best_d <= 100 ? best : -1;
+    }
+    bool Bare(const e2e::Picture& frame, Cell c) const { return Distance(At(frame, X(c), Y(c)), bare_) <= 12; }
+
+private:
+    Rgb colours_[kColours];
+    Rgb bare_;
+};
+
+// Pixels that differ along the row through the cell's centre: the
+// element's outline has grown, as the hint swells it.
+bool Swells(const e2e::Picture& calm, const e2e::Picture& frame, Cell c) {
+    for (int d = -24; d <= 24; ++d)
+        if (Distance(At(calm, X(c) + d, Y(c)), At(frame, X(c) + d, Y(c))) > 40) return true;
+    return false;
+}
+
+bool Neighbours(Cell a, Cell b) {
+    const int row2 = a.first % 2 == 0 ? a.second - 1 : a.second + 1;
+    const Cell n[6] = {{a.first + 1, a.second}, {a.first + 1, row2},     {a.first - 1, a.second},
+                       {a.first - 1, row2},     {a.first, a.second - 1}, {a.first, a.second + 1}};
+    return std::find(std::begin(n), std::end(n), b) != std::end(n);
+}
+
+// The score of the chains as the turn score gives it: SCORE_ZA_EL of the
+// length times the combo, which grows while the colour repeats.
+int ChainScores() {
+    KVLE_LuaState data;
+    data.Open();
+    data.DoFile((std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua").c_str());
+    int total = 0, combo = 1, last = -1;
+    for (const Chain& ch : kChains) {
+        combo = ch.colour == last ? combo + 1 : 1;
+        last = ch.colour;
+        const int n = static_cast<int>(ch.cells.size());
+        total += data.GetGlobal("a1_score").IndexByName("SCORE_ZA_EL").IndexByInt(n).ToInt() * combo;
+    }
+    return total;
+}
+
+constexpr int kHintShots = 45;
+
+TEST(BoardPlay, ChainsLeaveColumnsFallNewElementsDropInScoreAddsUpAndAHintFollows) {
+    TempDir home, folder, home2;
+    MakeFolder(folder);
+    e2e::Game game(home, folder.path());
+    WritePlayer(game, 0);
+
+    std::string script = std::string(kToTheBoard) + "snapshot " + (home / "start.png") + "\n";
+    for (std::size_t i = 0; i < std::size(kChains); ++i) {
+        const std::vector<Cell>& cells = kChains[i].cells;
+        script += "move " + std::to_string(X(cells[0])) + " " + std::to_string(Y(cells[0])) + "\npress left\nwait 3\n";
+        for (std::size_t k = 1; k < cells.size(); ++k)
+            script += "move " + std::to_string(X(cells[k])) + " " + std::to_string(Y(cells[k])) + "\nwait 3\n";
+        script += "release left\nwait 120\nmove 2 2\nwait 2\nsnapshot " +
+                  (home / ("turn_" + std::to_string(i) + ".png")) + "\n";
+    }
+    // The hint comes a while after the last settle; shots every 4 frames cover it.
+    script += "wait 200\nsnapshot " + (home / "calm.png") + "\nwait 40\n";
+    for (int i = 0; i < kHintShots; ++i)
+        script += "wait 4\nsnapshot " + (home / ("hint_" + std::to_string(i) + ".png")) + "\n";
+    script += "close\nwait 3\nclose\n";
+    ASSERT_EQ(game.Run(script), 0);
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+
+    const Pictures pictures;
+    std::vector<e2e::Picture> turns;
+    for (std::size_t i = 0; i < std::size(kChains); ++i)
+        turns.push_back(e2e::LoadPicture(home / ("turn_" + std::to_string(i) + ".png")));
+    const e2e::Picture start = e2e::LoadPicture(home / "start.png");
+    ASSERT_EQ(start.w, 800);
+    for (int row = 0; row < 10; ++row)
+        for (int col = 0; col < 14; ++col)
+            ASSERT_EQ(pictures.ColourAt(start, {col, row}), LaidOut({col, row})) << col << "," << row;
+
+    // Each chain's column: what stood above the chain has fallen onto its
+    // place, the top holds new elements, the other chains' columns are as laid out.
+    for (std::size_t i = 0; i < std::size(kChains); ++i) {
+        SCOPED_TRACE("chain " + std::to_string(i));
+        const std::vector<Cell>& cells = kChains[i].cells;
+        const int col = cells[0].first, n = static_cast<int>(cells.size()), top = cells[0].second;
+        for (int row = n; row < 10; ++row) {
+            const int from = row - n;
+            const int was = from < top ? LaidOut({col, from}) : -1;
+            EXPECT_EQ(pictures.ColourAt(turns[i], {col, row}), was) << "cell (" << col << ", " << row << ")";
+        }
+        for (int row = 0; row < n; ++row)
+            EXPECT_FALSE(pictures.Bare(turns[i], {col, row})) << "a new element in (" << col << ", " << row << ")";
+        for (std::size_t later = i + 1; later < std::size(kChains); ++later)
+            for (const Cell& c : kChains[later].cells) EXPECT_EQ(pictures.ColourAt(turns[i], c), kChains[later].colour);
+    }
+
+    // The score the HUD shows is what a run starting with that score shows.
+    const int expected = ChainScores();
+    EXPECT_EQ(expected, 30 + 45 * 2 + 60);
+    e2e::Game reference(home2, folder.path());
+    WritePlayer(reference, expected);
+    ASSERT_EQ(
+        reference.Run(std::string(kToTheBoard) + "snapshot " + (home2 / "score.png") + "\nclose\nwait 3\nclose\n"), 0);
+    const e2e::Picture shown = e2e::LoadPicture(home2 / "score.png");
+    const e2e::Picture& last = turns.back();
+    ASSERT_EQ(shown.w, 800);
+    int differs_from_reference = 0, differs_from_start = 0;
+    for (int y = 8; y < 36; ++y)
+        for (int x = 640; x < 770; ++x) {
+            differs_from_reference += Distance(At(last, x, y), At(shown, x, y)) > 24;
+            differs_from_start += Distance(At(start, x, y), At(shown, x, y)) > 24;
+        }
+    EXPECT_EQ(differs_from_reference, 0) << "the HUD shows " << expected;
+    EXPECT_GT(differs_from_start, 20) << "the score region shows the score";
+
+    // The hint: a group of at least three connected cells of one colour
+    // swells at once. An idle glint lights single elements, now and then
+    // beside the group, so some shot must show the group alone.
+    const e2e::Picture calm = e2e::LoadPicture(home / "calm.png");
+    std::size_t hinted = 0;
+    for (int i = 0; i < kHintShots; ++i) {
+        const e2e::Picture shot = e2e::LoadPicture(home / ("hint_" + std::to_string(i) + ".png"));
+        std::vector<Cell> changed;
+        for (int row = 0; row < 10; ++row)
+            for (int col = 0; col < 14; ++col)
+                if (Swells(calm, shot, {col, row})) changed.push_back({col, row});
+        for (const Cell& seed : changed) {
+            std::vector<Cell> part = {seed};
+            for (std::size_t k = 0; k < part.size(); ++k)
+                for (const Cell& c : changed)
+                    if (Neighbours(part[k], c) && std::find(part.begin(), part.end(), c) == part.end())
+                        part.push_back(c);
+            std::set<int> colours;
+            for (const Cell& c : part) colours.insert(pictures.ColourAt(calm, c));
+            colours.erase(-1);  // a bonus or an emerald joins any colour
+            if (colours.size() == 1) hinted = std::max(hinted, part.size());
+        }
+    }
+    EXPECT_GE(hinted, 3u) << "no hint of three or more cells of one colour was shown";
+}
+
+}  // namespace
