@@ -103,7 +103,7 @@ public:
 };
 
 // The pointer, and which buttons were released this frame.
-class ScriptedInput : public A1_InputSource {
+class PointerInput : public A1_InputSource {
 public:
     int x = 0, y = 0;
     bool up[6] = {}, down[6] = {};
@@ -132,7 +132,7 @@ levels_fieldappear = { level_1 = { { 1, 0, 0 }, { 1, 13, 9 } } }
 class HeroTest : public FlightTest {
 protected:
     HeroView hv;
-    ScriptedInput input;
+    PointerInput input;
 
     void SetUp() override {
         FlightTest::SetUp();
