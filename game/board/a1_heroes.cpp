@@ -38,8 +38,8 @@ bool Qualifies(int col, int row) {
     if (!a1_in_field(col, row)) return false;
     const A1_Cell& c = a1_cell(col, row);
     const int t = a1_element(col, row).type;
-    return c.exists && c.has_element && c.lock_level == 0 && c.box_level == -1 && !c.power_mark &&
-           t != A1_DESCENDER && t != A1_STONE;
+    return c.exists && c.has_element && c.lock_level == 0 && c.box_level == -1 && !c.power_mark && t != A1_DESCENDER &&
+           t != A1_STONE;
 }
 
 bool HoldsDescender(const A1_Cell& c, const A1_Element& e) {

@@ -75,6 +75,7 @@ void a1_herotext_draw() {
     a1_read_int({"a1_constants", "herotext_text_dxy", 2}, dy);
     for (int i = 0; i < A1_POPUPS; ++i) {
         const A1_Popup& p = a1_board.popups[i];
-        if (p.used) a1_view().PopupDraw(i, p.x, p.y, i < 3 ? "a1_herotext" : "a1_herotext_click", p.text, p.x + dx, p.y + dy);
+        if (p.used)
+            a1_view().PopupDraw(i, p.x, p.y, i < 3 ? "a1_herotext" : "a1_herotext_click", p.text, p.x + dx, p.y + dy);
     }
 }

@@ -159,8 +159,8 @@ TEST(BoardHeroes, TheFieldAppearsInWavesThenGoThenHeraclesMakesEmeralds) {
     bool midway = false;
     for (const std::string& w : waves) {
         const e2e::Picture p = e2e::LoadPicture(w);
-        midway = midway || (cell(p, 0, 9) > cell(b, 0, 9) * 3 / 4 && Changed(p, b, X(6) - 20, Y(6, 5) - 20,
-                                                                               X(6) + 20, Y(6, 5) + 20) > 200);
+        midway = midway || (cell(p, 0, 9) > cell(b, 0, 9) * 3 / 4 &&
+                            Changed(p, b, X(6) - 20, Y(6, 5) - 20, X(6) + 20, Y(6, 5) + 20) > 200);
     }
     EXPECT_TRUE(midway) << "the field comes in waves from its start cell";
     // GO shows above the field after the wave, and is gone before play.

@@ -218,7 +218,8 @@ TEST_F(Removal, EmeraldsComeByTheCappedChainLengthInTheLastUnlockedChainCell) {
         Resolve();
         // The red elements charge the fixture's empty hero slot; its sparkle is no emerald's.
         auto& sp = view.sprites;
-        sp.erase(std::remove_if(sp.begin(), sp.end(), [](const boardtest::Shown& s) { return s.name == "geroy_active_sprite"; }),
+        sp.erase(std::remove_if(sp.begin(), sp.end(),
+                                [](const boardtest::Shown& s) { return s.name == "geroy_active_sprite"; }),
                  sp.end());
         const int capped = c.length > 10 ? 10 : c.length;
         EXPECT_EQ(a1_board.total_score, capped * 100);

@@ -85,6 +85,9 @@ TEST_F(Waves, GoShowsOnceTheLastCellHasAppearedAndNotAfterTheFade) {
 
 TEST_F(Waves, TheShowTilesWaveNeedsATiledCellAndFlashesBrighterWhenFewAreLeft) {
     BuildField({"r g b y p o"});
+    a1_board.show_tiles_clock = 500;
+    EXPECT_EQ(a1_show_tiles_draw(), 0);
+    EXPECT_EQ(a1_board.show_tiles_clock, 500) << "a frame without a wave leaves the clock running";
     a1_show_tiles_start(0, 0);
     EXPECT_FALSE(a1_show_tiles_running()) << "nothing carries a layer";
     EXPECT_TRUE(hv.shows.empty());
