@@ -2,8 +2,9 @@
 // colour by colour: three chains are drawn with the mouse; after each one
 // its cells leave, the elements above fall down the column and new ones drop
 // in at the top; the score the HUD shows at the end is what those chains
-// score (set against a second run that starts with that score); and once the
-// player waits, a hint swells a group of matching elements.
+// score (set against a second run that starts with that score); and in that
+// second run, once the player waits, a hint swells a group of matching
+// elements.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -150,12 +151,16 @@ private:
     Rgb bare_;
 };
 
-// Pixels that differ along the row through the cell's centre: the
-// element's outline has grown, as the hint swells it.
-bool Swells(const e2e::Picture& calm, const e2e::Picture& frame, Cell c) {
-    for (int d = -24; d <= 24; ++d)
-        if (Distance(At(calm, X(c) + d, Y(c)), At(frame, X(c) + d, Y(c))) > 40) return true;
-    return false;
+// Pixels that differ along the row through the cell's centre from both
+// calm frames: the element's outline has grown, as the hint swells it (an
+// idle glint in one calm frame is not in the other).
+bool Swells(const e2e::Picture& calm1, const e2e::Picture& calm2, const e2e::Picture& frame, Cell c) {
+    bool from1 = false, from2 = false;
+    for (int d = -24; d <= 24; ++d) {
+        from1 = from1 || Distance(At(calm1, X(c) + d, Y(c)), At(frame, X(c) + d, Y(c))) > 40;
+        from2 = from2 || Distance(At(calm2, X(c) + d, Y(c)), At(frame, X(c) + d, Y(c))) > 40;
+    }
+    return from1 && from2;
 }
 
 bool Neighbours(Cell a, Cell b) {
@@ -181,7 +186,7 @@ int ChainScores() {
     return total;
 }
 
-constexpr int kHintShots = 45;
+constexpr int kHintShots = 90;
 
 TEST(BoardPlay, ChainsLeaveColumnsFallNewElementsDropInScoreAddsUpAndAHintFollows) {
     TempDir home, folder, home2;
@@ -198,10 +203,6 @@ TEST(BoardPlay, ChainsLeaveColumnsFallNewElementsDropInScoreAddsUpAndAHintFollow
         script += "release left\nwait 120\nmove 2 2\nwait 2\nsnapshot " +
                   (home / ("turn_" + std::to_string(i) + ".png")) + "\n";
     }
-    // The hint comes a while after the last settle; shots every 4 frames cover it.
-    script += "wait 200\nsnapshot " + (home / "calm.png") + "\nwait 40\n";
-    for (int i = 0; i < kHintShots; ++i)
-        script += "wait 4\nsnapshot " + (home / ("hint_" + std::to_string(i) + ".png")) + "\n";
     script += "close\nwait 3\nclose\n";
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();
@@ -239,8 +240,13 @@ TEST(BoardPlay, ChainsLeaveColumnsFallNewElementsDropInScoreAddsUpAndAHintFollow
     EXPECT_EQ(expected, 30 + 45 * 2 + 60);
     e2e::Game reference(home2, folder.path());
     WritePlayer(reference, expected);
-    ASSERT_EQ(
-        reference.Run(std::string(kToTheBoard) + "snapshot " + (home2 / "score.png") + "\nclose\nwait 3\nclose\n"), 0);
+    // It then waits: the hint comes a while after the settle of the level
+    // start; shots every 4 frames cover it.
+    std::string waits = std::string(kToTheBoard) + "snapshot " + (home2 / "score.png") + "\nwait 40\nsnapshot " +
+                        (home2 / "calm1.png") + "\nwait 60\nsnapshot " + (home2 / "calm2.png") + "\n";
+    for (int i = 0; i < kHintShots; ++i)
+        waits += "wait 4\nsnapshot " + (home2 / ("hint_" + std::to_string(i) + ".png")) + "\n";
+    ASSERT_EQ(reference.Run(waits + "close\nwait 3\nclose\n"), 0);
     const e2e::Picture shown = e2e::LoadPicture(home2 / "score.png");
     const e2e::Picture& last = turns.back();
     ASSERT_EQ(shown.w, 800);
@@ -253,17 +259,18 @@ TEST(BoardPlay, ChainsLeaveColumnsFallNewElementsDropInScoreAddsUpAndAHintFollow
     EXPECT_EQ(differs_from_reference, 0) << "the HUD shows " << expected;
     EXPECT_GT(differs_from_start, 20) << "the score region shows the score";
 
-    // The hint: a group of at least three connected cells of one colour
-    // swells at once. An idle glint lights single elements, now and then
-    // beside the group, so some shot must show the group alone.
-    const e2e::Picture calm = e2e::LoadPicture(home / "calm.png");
+    // The hint, on the field as laid out: a group of at least three
+    // connected cells of one colour swells at once. An idle glint lights
+    // single elements, now and then beside the group, so some shot must
+    // show the group alone.
+    const e2e::Picture calm1 = e2e::LoadPicture(home2 / "calm1.png"), calm2 = e2e::LoadPicture(home2 / "calm2.png");
     std::size_t hinted = 0;
     for (int i = 0; i < kHintShots; ++i) {
-        const e2e::Picture shot = e2e::LoadPicture(home / ("hint_" + std::to_string(i) + ".png"));
+        const e2e::Picture shot = e2e::LoadPicture(home2 / ("hint_" + std::to_string(i) + ".png"));
         std::vector<Cell> changed;
         for (int row = 0; row < 10; ++row)
             for (int col = 0; col < 14; ++col)
-                if (Swells(calm, shot, {col, row})) changed.push_back({col, row});
+                if (Swells(calm1, calm2, shot, {col, row})) changed.push_back({col, row});
         for (const Cell& seed : changed) {
             std::vector<Cell> part = {seed};
             for (std::size_t k = 0; k < part.size(); ++k)
@@ -271,8 +278,7 @@ TEST(BoardPlay, ChainsLeaveColumnsFallNewElementsDropInScoreAddsUpAndAHintFollow
                     if (Neighbours(part[k], c) && std::find(part.begin(), part.end(), c) == part.end())
                         part.push_back(c);
             std::set<int> colours;
-            for (const Cell& c : part) colours.insert(pictures.ColourAt(calm, c));
-            colours.erase(-1);  // a bonus or an emerald joins any colour
+            for (const Cell& c : part) colours.insert(LaidOut(c));
             if (colours.size() == 1) hinted = std::max(hinted, part.size());
         }
     }
