@@ -276,4 +276,20 @@ TEST(BoardLightning, ALevelWithoutATimeLimitShowsAnEmptyTubeAndSaysSoOnce) {
     EXPECT_EQ(WaterTop(p, tube.x + 2, tube.x + tube.w - 2, tube.y - 10, tube.y + tube.h), tube.y + tube.h);
 }
 
+TEST(BoardLightning, TheMenuButtonOpensTheInGameMenu) {
+    TempDir home;
+    LightningFolder folder;
+    e2e::Game game(home, folder.path());
+    PlayerWithScore(game, 0);
+    const std::string before = home / "menu_before.png", open = home / "menu_open.png";
+    ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + before +
+                       "\nclick 60 22\nmove 2 2\nwait 20\nsnapshot " + open + "\n" + kCloseTwice),
+              0);
+    Keep(open);
+    const e2e::Picture b = e2e::LoadPicture(before), m = e2e::LoadPicture(open);
+    ASSERT_EQ(m.w, 800);
+    // The in-game menu's title under the middle of the screen.
+    EXPECT_GT(Changed(b, m, 300, 340, 500, 380), 50);
+}
+
 }  // namespace
