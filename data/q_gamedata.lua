@@ -51,6 +51,12 @@ a1_constants = {
   time_mig_el = 1500,
   opuscanec_light_dxy = { 0, 0 },
   opuscanec_arrow_dxy = { 0, 30 },
+  -- Hero pop-ups: hover and click places by slot (the back is centred on
+  -- them), the text's offset, the rest before a hover pop-up shows (ms).
+  herotext_xy = { { 250, 170 }, { 250, 300 }, { 250, 430 } },
+  herotext_click_xy = { { 250, 190 }, { 250, 320 }, { 250, 450 } },
+  herotext_text_dxy = { -116, -10 },
+  herotext_time = 600,
   -- Heroes by id (entry id + 1): element colour charged, elements to charge, lightnings.
   geroy_elements = { 0, 1, 2, 3, 4, 5, 6, 0 },
   geroy_kol_el = { 20, 22, 24, 26, 28, 30, 32, 34 },

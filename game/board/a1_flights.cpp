@@ -3,6 +3,7 @@
 
 #include <cstdio>
 
+#include "game/board/a1_heroes.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_score.h"
 #include "game/board/a1_state.h"

@@ -28,9 +28,12 @@
 #include "engine/core/kvle_lua.h"
 #include "engine/core/main.h"
 #include "game/board/a1_board.h"
+#include "game/board/a1_bigtext.h"
 #include "game/board/a1_box_lock.h"
 #include "game/board/a1_flights.h"
 #include "game/board/a1_glint.h"
+#include "game/board/a1_heroes.h"
+#include "game/board/a1_herotext.h"
 #include "game/board/a1_hud.h"
 #include "game/board/a1_hud_draw.h"
 #include "game/board/a1_input.h"
@@ -45,6 +48,7 @@
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_turn.h"
 #include "game/board/a1_view.h"
+#include "game/board/a1_waves.h"
 #include "game/screens/a4_ingame_menu.h"
 
 namespace {

@@ -7,6 +7,7 @@
 #include "engine/gui/win.h"
 #include "engine/media/fx.h"
 #include "engine/media/snd.h"
+#include "game/board/a1_hero_draw.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_tuning.h"
@@ -206,8 +207,7 @@ public:
 
     // Score, timer and HUD; lightning.
     void HudReset() override {
-        static const char* const kButtons[A1_HERO_SLOTS] = {"a1_stat_geroy_0", "a1_stat_geroy_1", "a1_stat_geroy_2"};
-        for (int i = 0; i < A1_HERO_SLOTS; ++i) a1_stat_geroy[i].Create(kButtons[i], -1000, -1000, -1000);
+        // The hero buttons are made once a level, with the hero pop-ups.
         a1_emerald_fx.StartByName("emerald_reached", -1000, -1000, -1000, -1000);
         for (int& h : a1_timer_bubbles) h = -1;
     }
@@ -254,6 +254,39 @@ public:
         std::snprintf(name, sizeof name, "elementi_light_0_%i", colour);
         const A1_Cell& c = a1_board.cells[cell];
         a1_fly_pool.AddSprite(name, "elementi_light", 0, c.x, c.y, -1000, -1000);
+    }
+
+    // Heroes, field waves, big texts and pop-ups.
+    bool ShotStart(int i, const char* sprite, const char* fx, int x0, int y0, int x1, int y1) override {
+        return a1_gfx_shot_start(i, sprite, fx, x0, y0, x1, y1);
+    }
+    bool ShotStep(int i) override { return a1_gfx_shot_step(i); }
+    void ShotPos(int i, int& x, int& y) override { a1_gfx_shot_pos(i, x, y); }
+    int TrailStart(const char* name, int x, int y) override { return a1_gfx_trail_start(name, x, y); }
+    void TrailStop(int handle) override { a1_gfx_trail_stop(handle); }
+    void Cursor(const char* name) override { a1_gfx_cursor(name); }
+    void HeroReminderRestart(int slot) override { a1_gfx_hero_reminder_restart(slot); }
+    void WaveEffect(int cell, const char* fx, int delay_ms, bool box, bool lock) override {
+        a1_gfx_wave_effect(cell, fx, delay_ms, box, lock);
+    }
+    bool WaveEnded(int cell) override { return a1_gfx_wave_ended(cell); }
+    void WaveStop(int cell) override { a1_gfx_wave_stop(cell); }
+    bool ShowCellStart(int cell, const char* fx, int x, int y, int delay_ms) override {
+        return a1_gfx_show_start(cell, fx, x, y, delay_ms);
+    }
+    bool ShowCellDraw(int cell) override { return a1_gfx_show_draw(cell); }
+    void BigTextStart(int slot, const char* fx) override { a1_gfx_bigtext_start(slot, fx); }
+    bool BigTextStep(int slot) override { return a1_gfx_bigtext_step(slot); }
+    void BigTextDraw(int slot, const char* name, int index, const char* arg) override {
+        a1_gfx_bigtext_draw(slot, name, index, arg);
+    }
+    bool PopupsLoad() override { return a1_gfx_popups_load(); }
+    void HeroButtonsCreate() override { a1_gfx_hero_buttons_create(); }
+    void HeroButton(int slot, bool& over, bool& clicked) override { a1_gfx_hero_button(slot, over, clicked); }
+    void PopupStart(int popup, const char* fx) override { a1_gfx_popup_start(popup, fx); }
+    bool PopupStep(int popup) override { return a1_gfx_popup_step(popup); }
+    void PopupDraw(int popup, int x, int y, const char* name, int index, int text_x, int text_y) override {
+        a1_gfx_popup_draw(popup, x, y, name, index, text_x, text_y);
     }
 };
 

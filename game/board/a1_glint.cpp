@@ -6,6 +6,7 @@
 #include "game/board/a1_stubs.h"
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_view.h"
+#include "game/board/a1_waves.h"
 
 bool a1_field_quiet() {
     const A1_Board& b = a1_board;

@@ -7,14 +7,17 @@
 #include "engine/core/kvle_lua.h"
 #include "engine/core/log.h"
 #include "game/board/a1_board.h"
+#include "game/board/a1_bigtext.h"
 #include "game/board/a1_cells.h"
 #include "game/board/a1_fill.h"
+#include "game/board/a1_herotext.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_hud.h"
 #include "game/board/a1_stubs.h"
 #include "game/board/a1_tiles.h"
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_view.h"
+#include "game/board/a1_waves.h"
 #include "game/shell/a0_options.h"
 #include "game/shell/a0_profile.h"
 
@@ -179,9 +182,11 @@ void a1_level_prepare() {
     b.total_score = a0_profile.score[Mode()];
     b.lives = a0_profile.lives[Mode()];
     a1_view().CreateStatMenu();
+    a1_herotext_init();
+    if (a1_stopped()) return;
     b.elapsed_ms = 0;
     a1_hud_reset();
-    a1_bigtext_reset();
+    a1_bigtext_clear_all();
     a1_level_finish_reset();
     a1_level_intro_reset();
     a1_show_tiles_clear();
@@ -257,6 +262,6 @@ void a1_level_start() {
             return;
         }
     }
-    // Until the level-start sequence plays, the field appears at once.
+    // Until the level-start sequence plays, the field appears in its waves at once.
     a1_field_appear();
 }

@@ -4,13 +4,17 @@
 #include "engine/core/main.h"
 #include "engine/media/vid.h"
 #include "game/board/a1_board.h"
+#include "game/board/a1_bigtext.h"
 #include "game/board/a1_bolt_draw.h"
 #include "game/board/a1_field_draw.h"
 #include "game/board/a1_flight_draw.h"
 #include "game/board/a1_gfx.h"
+#include "game/board/a1_hero_draw.h"
+#include "game/board/a1_herotext.h"
 #include "game/board/a1_hud_draw.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_stubs.h"
+#include "game/board/a1_waves.h"
 
 namespace {
 constexpr int kCloseRequestScreen = 22;

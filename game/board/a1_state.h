@@ -118,6 +118,38 @@ struct A1_MoveMember {
 constexpr int A1_MOVE_GROUPS = 20;
 constexpr int A1_GROUP_MEMBERS = 20;
 
+// Heroes, field waves, big texts and pop-ups: one hero shot, one show-tiles
+// cell, one big text and one hero pop-up.
+constexpr int A1_HERO_SHOTS = 100;
+constexpr int A1_BIGTEXTS = 50;
+constexpr int A1_BIGTEXT_SIZE = 1000;
+constexpr int A1_POPUPS = 6;  // 0-2 hover pop-ups of the slots, 3-5 their click pop-ups
+struct A1_HeroShot {
+    bool used = false;
+    bool arrived = false;  // landed on a cell whose turn must wait for the running one
+    int col = 0, row = 0;
+    int kind = 0;  // hero id
+    int trail = -1;
+};
+struct A1_ShowCell {
+    bool used = false;
+    int wave = 0;
+};
+struct A1_BigText {
+    bool used = false;
+    int x = 0, y = 0;
+    int kind = 0;
+    char text[A1_BIGTEXT_SIZE] = "";
+    int value = 0;
+};
+struct A1_Popup {
+    bool used = false;
+    int text = 0;  // hero id
+    int x = 0, y = 0;
+    int state = 0;  // 0 waiting, 1 shown, 2 closing
+    int timer = 0;
+};
+
 struct A1_Board {
     A1_Cell cells[A1_CELLS];
     A1_Element elements[A1_CELLS];
@@ -249,6 +281,20 @@ struct A1_Board {
     bool timer_running = false;      // the level timer runs from the first click
     bool hero_shots_flying = false;  // set by the heroes while a shot flies
     bool zeus_shuffle_request = false;
+
+    // Heroes, field waves, big texts and pop-ups
+    int hero_popup[A1_HERO_SLOTS] = {};  // 0 usable now, 1 not now, 2 inactive slot
+    bool hero_over[A1_HERO_SLOTS] = {};  // this frame's button events, shared by powers and pop-ups
+    bool hero_clicked[A1_HERO_SLOTS] = {};
+    bool hero_click_taken = false;  // this frame's release used a power
+    A1_HeroShot shots[A1_HERO_SHOTS];
+    int zeus_uses = 0;
+    int hero_uses = 0;
+    A1_ShowCell show_cells[A1_CELLS];
+    bool show_tiles_running = false;
+    A1_BigText bigtexts[A1_BIGTEXTS];
+    A1_Popup popups[A1_POPUPS];
+    int timebonus_shown = 0;  // the time bonus the finish has counted so far
 };
 
 extern A1_Board a1_board;

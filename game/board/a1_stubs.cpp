@@ -6,7 +6,6 @@
 
 void a1_backdrop_build() {}
 void a1_backdrop_free() {}
-void a1_bigtext_reset() {}
 void a1_level_finish_reset() {}
 void a1_level_intro_reset() {
     a1_board.intro_running = false;
@@ -16,25 +15,13 @@ void a1_level_intro_reset() {
 void a1_level_intro_begin(int) {}
 void a1_tip_reset() {}
 void a1_trophy_reset() {}
-void a1_herotext_reset() {}
 void a1_pools_clear() {}
-void a1_show_tiles_clear() {}
-
-void a1_field_appear() { a1_board.field_wave = true; }
-// No wave plays yet: the field has appeared as soon as it is asked to.
-void a1_field_wave_step() { a1_board.field_wave = false; }
 
 void a1_backdrop_draw() {}
-void a1_show_tiles_draw() {}
-void a1_hero_shots_draw() {}
-void a1_bigtext_draw() {}
-void a1_herotext_draw() {}
 
 void a1_backdrop_update() {}
-void a1_bigtext_update() {}
 void a1_tips_check() {}
 void a1_trophies_check() {}
-void a1_herotext_update() {}
 void a1_level_intro_update() {}
 void a1_level_end_update() {}
 void a1_level_end_check() {}
@@ -47,14 +34,9 @@ void a1_level_end_begin(int kind) {
     a1_board.end_running = true;
     a1_board.end_kind = kind;
 }
-bool a1_show_tiles_running() { return false; }
-void a1_show_tiles_start(int, int) {}
-void a1_hero_flight_update() {}
-void a1_heroes_input() {}
-void a1_hero_targeting_input(bool, bool) {}
-void a1_hero_set_available(int) {}
 void a1_tip_emerald_collected() {}
 void a1_tip_tile_basket() {}
+void a1_level_end_next_step() {}
 
 void a1m_begin() {}
 void a1m_close() {}

@@ -1,7 +1,6 @@
 // The board steps that come with later parts of the board: the backdrop,
-// big texts and hero pop-ups, the level start and finish sequences, the
-// field waves, tips and trophies, the heroes, and the mosaic kind. Each is
-// called where the level set-up and the draw order need it and does the
+// the level start and finish sequences, tips and trophies, and the mosaic
+// kind. Each is called where the level set-up and the draw order need it and does the
 // least that keeps the board playable and visible; its own module replaces
 // it here.
 #pragma once
@@ -9,34 +8,21 @@
 // Level set-up.
 void a1_backdrop_build();
 void a1_backdrop_free();
-void a1_bigtext_reset();
 void a1_level_finish_reset();
 void a1_level_intro_reset();
 void a1_level_intro_begin(int kind);
 void a1_tip_reset();
 void a1_trophy_reset();
-void a1_herotext_reset();
 void a1_pools_clear();
-void a1_show_tiles_clear();
-
-// The appear wave: arms the field wave, which the wave step ends.
-void a1_field_appear();
-void a1_field_wave_step();
 
 // Draw layers.
 void a1_backdrop_draw();
-void a1_show_tiles_draw();
-void a1_hero_shots_draw();
-void a1_bigtext_draw();
-void a1_herotext_draw();
 
 // The board's frame: the steps of the update and the input that later
 // parts fill.
 void a1_backdrop_update();
-void a1_bigtext_update();
 void a1_tips_check();
 void a1_trophies_check();
-void a1_herotext_update();
 void a1_level_intro_update();
 void a1_level_end_update();
 void a1_level_end_check();
@@ -44,15 +30,9 @@ void a1_level_intro_skip();
 void a1_level_end_skip();
 // Starts the level-finish sequence (0 won, 1 a life lost, 2 game over).
 void a1_level_end_begin(int kind);
-// A time bonus flies to the timer, or the HUD still has time to add.
-bool a1_show_tiles_running();
-void a1_show_tiles_start(int percent, int cells_with_layers);
-void a1_hero_flight_update();
-// Hero buttons and powers; the targeting clicks and the right-button cancel.
-void a1_heroes_input();
-void a1_hero_targeting_input(bool click_released, bool rclick_released);
-// What flights and tiles hand on: a charged hero slot and two tips.
-void a1_hero_set_available(int slot);
+// The time-bonus caption has ended: the level finish goes to its next step.
+void a1_level_end_next_step();
+// What flights and tiles hand on: two tips.
 void a1_tip_emerald_collected();
 void a1_tip_tile_basket();
 

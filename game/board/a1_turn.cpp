@@ -12,6 +12,7 @@
 #include "game/board/a1_stubs.h"
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_view.h"
+#include "game/board/a1_waves.h"
 
 namespace {
 

@@ -114,6 +114,45 @@ public:
     virtual bool MenuSlideAdvance(bool in, float seconds) = 0;
     // The idle glint on a colour element.
     virtual void Glint(int cell, int colour) = 0;
+
+    // Heroes, field waves, big texts and pop-ups. The defaults do nothing
+    // and report every effect finished.
+    // A hero shot: its picture carried by a path effect from one point to
+    // another (false when the picture failed to load), advanced by the
+    // frame (true once it has finished), and where it stands.
+    virtual bool ShotStart(int, const char* /*sprite*/, const char* /*fx*/, int, int, int, int) { return true; }
+    virtual bool ShotStep(int) { return true; }
+    virtual void ShotPos(int, int& /*x*/, int& /*y*/) {}
+    // A trail particle system in the trail holder; its handle, -1 none.
+    virtual int TrailStart(const char*, int, int) { return -1; }
+    virtual void TrailStop(int) {}
+    virtual void Cursor(const char*) {}
+    // The charged slot's reminder picture starts its effect again.
+    virtual void HeroReminderRestart(int) {}
+    // Effect on the cell's tile, element, box or lock picture (those the
+    // cell has), started at the cell centre after delay_ms.
+    virtual void WaveEffect(int /*cell*/, const char* /*fx*/, int /*delay_ms*/, bool /*box*/, bool /*lock*/) {}
+    // The tile picture's wave effect has ended; stopping it.
+    virtual bool WaveEnded(int) { return true; }
+    virtual void WaveStop(int) {}
+    // A show-tiles flash over the cell (false when its picture failed), its
+    // draw (false once its effect has ended, and then nothing is drawn).
+    virtual bool ShowCellStart(int, const char* /*fx*/, int /*x*/, int /*y*/, int /*delay_ms*/) { return true; }
+    virtual bool ShowCellDraw(int) { return false; }
+    // A big text's effect, advanced (true once finished), and its print: the
+    // static text `name` entry `index`, with `arg` as its one value when given.
+    virtual void BigTextStart(int, const char*) {}
+    virtual bool BigTextStep(int) { return true; }
+    virtual void BigTextDraw(int, const char* /*name*/, int /*index*/, const char* /*arg*/) {}
+    // The hero buttons (created once a level) and the pop-ups' backs.
+    virtual bool PopupsLoad() { return true; }
+    virtual void HeroButtonsCreate() {}
+    // Updates the slot's button for this frame: pointer over it, clicked.
+    virtual void HeroButton(int, bool& over, bool& clicked) { over = clicked = false; }
+    virtual void PopupStart(int, const char*) {}
+    virtual bool PopupStep(int) { return true; }
+    virtual void PopupDraw(int, int /*x*/, int /*y*/, const char* /*name*/, int /*index*/, int /*text_x*/,
+                           int /*text_y*/) {}
 };
 
 A1_View& a1_view();

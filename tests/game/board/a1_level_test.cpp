@@ -10,6 +10,7 @@
 #include "engine/core/kvle_lua.h"
 #include "game/board/a1_level.h"
 #include "game/board/a1_stubs.h"
+#include "game/board/a1_waves.h"
 #include "game/shell/a0_profile.h"
 #include "tests/game/board/board_fixture.h"
 
@@ -33,7 +34,8 @@ levels_bonus = { LEVEL_1 = { scenarios = 2, turns = { 3, 5, 4, 8 },
   destroyer = { { 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12 }, { 21, 22, 23, 24, 25, 26, 27, 28, 29, 30, 31, 32 } } } }
 levels_bonus_max_kol = { level_1 = { 2, 2, 1, 1, 3 } }
 levels_heroes = { level_1 = { 3, -1 } }
-a1_constants = { time_do_pokaza_tiles = 8000,
+levels_fieldappear = { level_1 = { { 1, 0, 0 }, { 1, 0, 0 } } }
+a1_constants = { time_do_pokaza_tiles = 8000, time_do_poyavlenie_tile = 40, time_do_ugasanie_tile = 40,
   geroy_elements = { 0, 1, 2, 3, 4, 5, 6, 0 }, geroy_kol_el = { 20, 22, 24, 26, 28, 30, 32, 34 },
   geroy_kol_molniy = { 1, 1, 2, 2, 2, 3, 3, 3 }, geroy_x = { 60, 61, 62 }, geroy_y = { 170, 300, 430 } }
 )";

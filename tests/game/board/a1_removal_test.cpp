@@ -4,6 +4,7 @@
 // boxes, the end of the turn, and a missing score key stopping the game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 #include <utility>
 #include <vector>
@@ -215,6 +216,11 @@ TEST_F(Removal, EmeraldsComeByTheCappedChainLengthInTheLastUnlockedChainCell) {
         for (int col = 0; col < c.length; ++col) cells.push_back({col, 0});
         Chain(cells);
         Resolve();
+        // The red elements charge the fixture's empty hero slot; its sparkle is no emerald's.
+        auto& sp = view.sprites;
+        sp.erase(std::remove_if(sp.begin(), sp.end(),
+                                [](const boardtest::Shown& s) { return s.name == "geroy_active_sprite"; }),
+                 sp.end());
         const int capped = c.length > 10 ? 10 : c.length;
         EXPECT_EQ(a1_board.total_score, capped * 100);
         EXPECT_EQ(a1_board.chain_length, capped);
