@@ -220,8 +220,15 @@ TEST(Board, DraggingAChainOfThreeHighlightsItAndItsReleaseStartsTheTurn) {
     namespace fs = std::filesystem;
     TempDir home, folder;
     for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR))
-        if (e.path().filename() != "config")
+        if (e.path().filename() != "config" && e.path().filename() != "q_gamedata.lua")
             fs::create_symlink(e.path(), fs::path(folder.path()) / e.path().filename());
+    // No idle glint: it lights a random element and would hide the colours probed below.
+    std::string gamedata = ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua");
+    const std::string glint = "time_mig_el = 1500,";
+    const std::size_t glint_at = gamedata.find(glint);
+    ASSERT_NE(glint_at, std::string::npos) << "the game data times the glint";
+    gamedata.replace(glint_at, glint.size(), "time_mig_el = 100000000,");
+    WriteFile(folder / "q_gamedata.lua", gamedata);
     testsupport::MakeDirs(folder / "config/levels");
     const std::string levels = std::string(OLTRAVIA_GAME_DIR) + "/config/levels";
     for (const auto& e : fs::directory_iterator(levels))
