@@ -52,24 +52,6 @@ a1_constants.geroy_elements = { 0, 0, 0, 0, 0, 0, 0, 0 }
 a1_constants.geroy_kol_el = { 3, 3, 3, 3, 3, 3, 3, 3 }
 )";
 
-class HeroFolder {
-public:
-    HeroFolder() {
-        for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR)) {
-            const std::string name = e.path().filename();
-            if (name != "config" && name != "q_gamedata.lua")
-                fs::create_symlink(e.path(), fs::path(dir_.path()) / name);
-        }
-        testsupport::MakeDirs(dir_ / "config/levels");
-        WriteFile(dir_ / "config/levels/level_1.lua", kLevel);
-        WriteFile(dir_ / "q_gamedata.lua", ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData);
-    }
-    std::string path() const { return dir_.path(); }
-
-private:
-    TempDir dir_;
-};
-
 struct Rgba {
     int r = 0, g = 0, b = 0;
 };
@@ -124,7 +106,7 @@ constexpr int kFieldX0 = 270, kFieldX1 = 600, kFieldY0 = 290, kFieldY1 = 572;
 
 TEST(BoardHeroes, TheFieldAppearsInWavesThenGoThenHeraclesMakesEmeralds) {
     TempDir home;
-    HeroFolder folder;
+    e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
     std::vector<std::string> waves, gos;
     std::string script = std::string(kToTheBoard) + "wait 104\n";
@@ -182,7 +164,7 @@ TEST(BoardHeroes, TheFieldAppearsInWavesThenGoThenHeraclesMakesEmeralds) {
 
 TEST(BoardHeroes, IcarusAimedAtADoubleLockStrikesItOffOneLevel) {
     TempDir home;
-    HeroFolder folder;
+    e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
     const std::string before = home / "i_before.png", aiming = home / "i_aiming.png", bolt = home / "i_bolt.png",
                       after = home / "i_after.png";

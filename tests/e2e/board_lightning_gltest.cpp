@@ -65,26 +65,6 @@ a1_constants.timer_bubbles_ver = 1000000000
 )";
 constexpr int kLimitMs = 40000;
 
-// A game folder of links to the built one, with the level and game data above.
-class LightningFolder {
-public:
-    explicit LightningFolder(const std::string& more_data = "") {
-        for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR)) {
-            const std::string name = e.path().filename();
-            if (name != "config" && name != "q_gamedata.lua")
-                fs::create_symlink(e.path(), fs::path(dir_.path()) / name);
-        }
-        testsupport::MakeDirs(dir_ / "config/levels");
-        WriteFile(dir_ / "config/levels/level_1.lua", kLevel);
-        WriteFile(dir_ / "q_gamedata.lua",
-                  ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData + more_data);
-    }
-    std::string path() const { return dir_.path(); }
-
-private:
-    TempDir dir_;
-};
-
 // A player on level 1 with the given score.
 void PlayerWithScore(const e2e::Game& game, int score) {
     testsupport::MakeDirs(game.UserDir());
@@ -194,7 +174,7 @@ void Keep(const std::string& shot) {
 
 TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTime) {
     TempDir home;
-    LightningFolder folder;
+    e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
     PlayerWithScore(game, 0);
     const int line_chain[][2] = {{0, 9}, {1, 9}, {2, 9}};
@@ -259,7 +239,7 @@ TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTi
 
 TEST(BoardLightning, ALevelWithoutATimeLimitShowsAnEmptyTubeAndSaysSoOnce) {
     TempDir home;
-    LightningFolder folder("levels_timer.level_1 = 0\n");
+    e2e::LevelFolder folder(kLevel, std::string(kGameData) + "levels_timer.level_1 = 0\n");
     e2e::Game game(home, folder.path());
     PlayerWithScore(game, 0);
     const std::string shot = home / "timeless.png";
@@ -278,7 +258,7 @@ TEST(BoardLightning, ALevelWithoutATimeLimitShowsAnEmptyTubeAndSaysSoOnce) {
 
 TEST(BoardLightning, TheMenuButtonOpensTheInGameMenu) {
     TempDir home;
-    LightningFolder folder;
+    e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
     PlayerWithScore(game, 0);
     const std::string before = home / "menu_before.png", open = home / "menu_open.png";

@@ -56,25 +56,6 @@ levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
 levels_startxy.level_1 = { 300, 70 }
 )";
 
-// A game folder of links to the built one, with the level and game data above.
-class WinFolder {
-public:
-    WinFolder() {
-        for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR)) {
-            const std::string name = e.path().filename();
-            if (name != "config" && name != "q_gamedata.lua")
-                fs::create_symlink(e.path(), fs::path(dir_.path()) / name);
-        }
-        testsupport::MakeDirs(dir_ / "config/levels");
-        WriteFile(dir_ / "config/levels/level_1.lua", kLevel);
-        WriteFile(dir_ / "q_gamedata.lua", ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + kGameData);
-    }
-    std::string path() const { return dir_.path(); }
-
-private:
-    TempDir dir_;
-};
-
 struct Rgba {
     int r = 0, g = 0, b = 0, a = 0;
 };
@@ -107,7 +88,7 @@ std::string Chain() {
 
 TEST(BoardWin, TwoChainsClearASmallLevelAndTheBoardSaysItIsComplete) {
     TempDir home;
-    WinFolder folder;
+    e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
     const std::string before = home / "before.png", flying = home / "flying.png", later = home / "later.png",
                       settled = home / "settled.png", won = home / "won.png";

@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdlib>
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <thread>
@@ -126,5 +127,28 @@ inline Difference DifferenceFromBackground(const Picture& frame, const Picture& 
     if (d.count) d.x /= d.count, d.y /= d.count, d.r /= d.count, d.g /= d.count, d.b /= d.count;
     return d;
 }
+
+// A game folder of links to the built one, but for a level 1 of its own and
+// the built game data with a test's lines added after it (later assignments
+// win, so a few lines change what a test needs).
+class LevelFolder {
+public:
+    LevelFolder(const std::string& level, const std::string& more_data) {
+        namespace fs = std::filesystem;
+        for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR)) {
+            const std::string name = e.path().filename();
+            if (name != "config" && name != "q_gamedata.lua")
+                fs::create_symlink(e.path(), fs::path(dir_.path()) / name);
+        }
+        testsupport::MakeDirs(dir_ / "config/levels");
+        testsupport::WriteFile(dir_ / "config/levels/level_1.lua", level);
+        testsupport::WriteFile(dir_ / "q_gamedata.lua",
+                               testsupport::ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + more_data);
+    }
+    std::string path() const { return dir_.path(); }
+
+private:
+    testsupport::TempDir dir_;
+};
 
 }  // namespace e2e
