@@ -253,7 +253,7 @@ TEST(Board, DraggingAChainOfThreeHighlightsItAndItsReleaseStartsTheTurn) {
     const std::string held = home / "held.png", after = home / "after.png";
     ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "move " + at_cell(4, 4) + "press left\nwait 3\nmove " +
                        at_cell(5, 4) + "wait 3\nmove " + at_cell(6, 4) + "wait 3\nsnapshot " + held +
-                       "\nrelease left\nmove 2 2\nwait 60\nsnapshot " + after + "\n" + kCloseTwice),
+                       "\nrelease left\nmove 2 2\nwait 150\nsnapshot " + after + "\n" + kCloseTwice),
               0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
