@@ -47,17 +47,9 @@ private:
     KVLE_LuaState state_;
 };
 
-struct Rgba {
-    int r = 0, g = 0, b = 0, a = 0;
-};
-Rgba At(const e2e::Picture& p, int x, int y) {
-    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return {};
-    const std::size_t i = (static_cast<std::size_t>(y) * p.w + x) * 4;
-    return {p.px[i], p.px[i + 1], p.px[i + 2], p.px[i + 3]};
-}
-bool Near(const Rgba& a, const Rgba& b, int tolerance) {
-    return std::abs(a.r - b.r) <= tolerance && std::abs(a.g - b.g) <= tolerance && std::abs(a.b - b.b) <= tolerance;
-}
+using e2e::PixelAt;
+using e2e::Rgba;
+bool Near(const Rgba& a, const Rgba& b, int tolerance) { return e2e::Diff(a, b) <= tolerance; }
 // A light that breathes over a picture: the frame shows the picture's pixel
 // blended toward the light's by some share up to the light's own alpha.
 bool UnderLight(const Rgba& frame, const Rgba& base, const Rgba& light, int tolerance) {
@@ -85,7 +77,7 @@ public:
     // The picture's pixel at (dx, dy) from its centre.
     Rgba Pixel(const char* name, int dx, int dy) {
         const std::vector<int> r = data_.Sprite(name);
-        return At(atlas_, r[0] + r[2] / 2 + dx, r[1] + r[3] / 2 + dy);
+        return PixelAt(atlas_, r[0] + r[2] / 2 + dx, r[1] + r[3] / 2 + dy);
     }
     // The opaque point of a picture nearest its centre.
     void OpaquePoint(const char* name, int& dx, int& dy) {
@@ -185,10 +177,10 @@ TEST(Board, ANewPlayerClicksFromTheStartScreenToLevelOne) {
             const int map = level.Int("MAP", ("yy_" + std::to_string(row)).c_str(), col + 1);
             const int x = sx + 44 * col, y = sy + 50 * row + (col % 2 ? 26 : 0);
             if (map == 0) {
-                EXPECT_TRUE(Near(At(frame, x, y), Rgba{}, 16)) << "hole (" << col << ", " << row << ")";
+                EXPECT_TRUE(Near(PixelAt(frame, x, y), Rgba{}, 16)) << "hole (" << col << ", " << row << ")";
             } else {
                 ++tiles;
-                EXPECT_TRUE(Near(At(frame, x + dx, y + dy), pictures.Pixel(TileName(map), dx, dy), 12))
+                EXPECT_TRUE(Near(PixelAt(frame, x + dx, y + dy), pictures.Pixel(TileName(map), dx, dy), 12))
                     << "cell (" << col << ", " << row << ") shows MAP " << map;
             }
         }
@@ -265,27 +257,27 @@ TEST(Board, DraggingAChainOfThreeHighlightsItAndItsReleaseStartsTheTurn) {
     // The arrows: down-right from (4,4), up-right from (5,4).
     int dx = 0, dy = 0;
     pictures.OpaquePoint("Strelka_N_P", dx, dy);
-    EXPECT_TRUE(Near(At(h, cx(4) + 23 + dx, cy(4, 4) + 13 + dy), pictures.Pixel("Strelka_N_P", dx, dy), 12))
+    EXPECT_TRUE(Near(PixelAt(h, cx(4) + 23 + dx, cy(4, 4) + 13 + dy), pictures.Pixel("Strelka_N_P", dx, dy), 12))
         << "an arrow from (4,4) down to the right";
     pictures.OpaquePoint("Strelka_V_P", dx, dy);
-    EXPECT_TRUE(Near(At(h, cx(5) + 22 + dx, cy(5, 4) - 14 + dy), pictures.Pixel("Strelka_V_P", dx, dy), 12))
+    EXPECT_TRUE(Near(PixelAt(h, cx(5) + 22 + dx, cy(5, 4) - 14 + dy), pictures.Pixel("Strelka_V_P", dx, dy), 12))
         << "an arrow from (5,4) up to the right";
     // The highlight, where it shows beside the element: on the chain's cells,
     // not on their neighbours, and gone after the release.
     pictures.HighlightPoint(dx, dy);
     const Rgba tile = pictures.Pixel("tile_0_0", dx, dy);
     for (int col : {4, 5}) {
-        EXPECT_FALSE(Near(At(h, cx(col) + dx, cy(col, 4) + dy), tile, 24)) << "(" << col << ", 4) glows";
+        EXPECT_FALSE(Near(PixelAt(h, cx(col) + dx, cy(col, 4) + dy), tile, 24)) << "(" << col << ", 4) glows";
         // Once the slab's tile has flown and the field has settled, the bare
         // cell shows beside the element that fell in.
-        EXPECT_TRUE(Near(At(a, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("sota", dx, dy), 12))
+        EXPECT_TRUE(Near(PixelAt(a, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("sota", dx, dy), 12))
             << "(" << col << ", 4) no longer glows and has lost its slab";
     }
-    EXPECT_TRUE(Near(At(h, cx(5) + dx, cy(5, 5) + dy), tile, 12)) << "(5,5) is not in the chain";
+    EXPECT_TRUE(Near(PixelAt(h, cx(5) + dx, cy(5, 5) + dy), tile, 12)) << "(5,5) is not in the chain";
     // The chain held the three red elements.
     pictures.OpaquePoint("elementi_0_0", dx, dy);
     for (int col : {4, 5, 6}) {
-        EXPECT_TRUE(Near(At(h, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("elementi_0_0", dx, dy), 12) || col == 6)
+        EXPECT_TRUE(Near(PixelAt(h, cx(col) + dx, cy(col, 4) + dy), pictures.Pixel("elementi_0_0", dx, dy), 12) || col == 6)
             << "(" << col << ", 4) held red";
     }
 }
@@ -328,11 +320,11 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
             int dx = 0, dy = 0;
             if (map == 0 && !hole) {
                 hole = true;
-                EXPECT_TRUE(Near(At(frame, x, y), Rgba{}, 16)) << cell << " is a hole";
+                EXPECT_TRUE(Near(PixelAt(frame, x, y), Rgba{}, 16)) << cell << " is a hole";
             } else if (map >= 2 && v == -1 && !slab) {
                 slab = true;
                 EXPECT_TRUE(
-                    Near(At(frame, x + tile_dx, y + tile_dy), pictures.Pixel(TileName(map), tile_dx, tile_dy), 12))
+                    Near(PixelAt(frame, x + tile_dx, y + tile_dy), pictures.Pixel(TileName(map), tile_dx, tile_dy), 12))
                     << cell << " shows " << TileName(map);
             } else if (map >= 1 && v == 6 && !stone) {
                 stone = true;
@@ -341,7 +333,7 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
                     const std::string name = "kamen_" + std::to_string(k);
                     pictures.OpaquePointApart(name.c_str(), ("kamen_light_" + std::to_string(k)).c_str(), dx, dy);
                     const std::string light = "kamen_light_" + std::to_string(k);
-                    any = any || UnderLight(At(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy),
+                    any = any || UnderLight(PixelAt(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy),
                                             pictures.Pixel(light.c_str(), dx, dy), 12);
                 }
                 EXPECT_TRUE(any) << cell << " holds a stone";
@@ -349,22 +341,22 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
                 box = true;
                 const std::string name = "yaschik_" + std::to_string(v);
                 pictures.OpaquePoint(name.c_str(), dx, dy);
-                EXPECT_TRUE(Near(At(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy), 12))
+                EXPECT_TRUE(Near(PixelAt(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy), 12))
                     << cell << " holds " << name;
             } else if (map >= 1 && v >= 3 && v <= 5 && !bare_box) {
                 bare_box = true;
-                EXPECT_TRUE(Near(At(frame, x, y), pictures.Pixel(TileName(map), 0, 0), 12))
+                EXPECT_TRUE(Near(PixelAt(frame, x, y), pictures.Pixel(TileName(map), 0, 0), 12))
                     << cell << ": a box without picture shows its cell and no element";
             } else if (map >= 1 && (v == 11 || v == 12) && !lock) {
                 lock = true;
                 const std::string name = "zamok_" + std::to_string(v - 11);
                 pictures.OpaquePoint(name.c_str(), dx, dy);
-                EXPECT_TRUE(Near(At(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy), 12))
+                EXPECT_TRUE(Near(PixelAt(frame, x + dx, y + dy), pictures.Pixel(name.c_str(), dx, dy), 12))
                     << cell << " holds " << name;
             } else if (map >= 1 && v == 7 && !urn) {
                 urn = true;
                 pictures.OpaquePointApart("opuskanec", "opuscanec_light", dx, dy);
-                EXPECT_TRUE(UnderLight(At(frame, x + dx, y + dy), pictures.Pixel("opuskanec", dx, dy),
+                EXPECT_TRUE(UnderLight(PixelAt(frame, x + dx, y + dy), pictures.Pixel("opuskanec", dx, dy),
                                        pictures.Pixel("opuscanec_light", dx, dy), 12))
                     << cell << " holds a descender under its light";
             }

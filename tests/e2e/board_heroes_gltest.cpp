@@ -52,19 +52,13 @@ a1_constants.geroy_elements = { 0, 0, 0, 0, 0, 0, 0, 0 }
 a1_constants.geroy_kol_el = { 3, 3, 3, 3, 3, 3, 3, 3 }
 )";
 
-struct Rgba {
-    int r = 0, g = 0, b = 0;
-};
-Rgba At(const e2e::Picture& p, int x, int y) {
-    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return {};
-    const std::size_t i = (static_cast<std::size_t>(y) * p.w + x) * 4;
-    return {p.px[i], p.px[i + 1], p.px[i + 2]};
-}
+using e2e::PixelAt;
+using e2e::Rgba;
 template <typename Test>
 int Count(const e2e::Picture& p, int x0, int y0, int x1, int y1, Test test) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += test(At(p, x, y));
+        for (int x = x0; x < x1; ++x) n += test(PixelAt(p, x, y));
     return n;
 }
 bool Green(const Rgba& c) { return c.g > c.r + 60 && c.g > c.b + 60; }
@@ -73,7 +67,7 @@ int Changed(const e2e::Picture& a, const e2e::Picture& b, int x0, int y0, int x1
     int n = 0;
     for (int y = y0; y < y1; ++y)
         for (int x = x0; x < x1; ++x) {
-            const Rgba p = At(a, x, y), q = At(b, x, y);
+            const Rgba p = PixelAt(a, x, y), q = PixelAt(b, x, y);
             n += std::abs(p.r - q.r) + std::abs(p.g - q.g) + std::abs(p.b - q.b) > 60;
         }
     return n;

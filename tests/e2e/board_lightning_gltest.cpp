@@ -86,23 +86,10 @@ void PlayerWithScore(const e2e::Game& game, int score) {
                   std::to_string(score) + ";\nlives_0 = 5;\n");
 }
 
-struct Rgba {
-    int r = 0, g = 0, b = 0;
-};
-Rgba At(const e2e::Picture& p, int x, int y) {
-    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return {};
-    const std::size_t i = (static_cast<std::size_t>(y) * p.w + x) * 4;
-    return {p.px[i], p.px[i + 1], p.px[i + 2]};
-}
-int Diff(const Rgba& a, const Rgba& b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
-int Changed(const e2e::Picture& a, const e2e::Picture& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Diff(At(a, x, y), At(b, x, y)) > 40;
-    return n;
-}
+using e2e::PixelAt;
+using e2e::PixelsChanged;
+using e2e::Diff;
+using e2e::Rgba;
 
 // Pixels of a rectangle that are bright in the shot and were not before:
 // bolts and their trails.
@@ -110,7 +97,7 @@ int NewlyBright(const e2e::Picture& before, const e2e::Picture& shot, int cx, in
     int n = 0;
     for (int y = cy - half; y < cy + half; ++y)
         for (int x = cx - half; x < cx + half; ++x) {
-            const Rgba a = At(before, x, y), b = At(shot, x, y);
+            const Rgba a = PixelAt(before, x, y), b = PixelAt(shot, x, y);
             n += std::min({b.r, b.g, b.b}) > 200 && std::min({a.r, a.g, a.b}) <= 200;
         }
     return n;
@@ -122,7 +109,7 @@ int WaterTop(const e2e::Picture& p, int x0, int x1, int y0, int y1) {
     auto blue = [&](int y) {
         int n = 0;
         for (int x = x0; x < x1; ++x) {
-            const Rgba c = At(p, x, y);
+            const Rgba c = PixelAt(p, x, y);
             n += c.b > c.r + 50;
         }
         return n * 3 >= (x1 - x0) * 2;
@@ -200,13 +187,13 @@ TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTi
 
     // The up line's bolt and trail run up column 1 from the bonus.
     EXPECT_GT(NewlyBright(b, l, X(1), Y(1, 7), 20), 20) << "a bolt up the column";
-    EXPECT_GT(Changed(b, s, X(1) - 12, Y(1, 9) - 12, X(1) + 12, Y(1, 9) + 12), 40) << "the up bonus is gone";
+    EXPECT_GT(PixelsChanged(b, s, X(1) - 12, Y(1, 9) - 12, X(1) + 12, Y(1, 9) + 12), 40) << "the up bonus is gone";
     // The cross's four diagonals, each at its first cell.
     const int diagonals[][2] = {{5, 6}, {5, 7}, {3, 7}, {3, 6}};
     for (const auto& g : diagonals)
         EXPECT_GT(NewlyBright(s, c, X(g[0]), Y(g[0], g[1]), 20), 20) << "a bolt through " << g[0] << "," << g[1];
-    EXPECT_GT(Changed(s, d, X(4) - 12, Y(4, 7) - 12, X(4) + 12, Y(4, 7) + 12), 40) << "the cross bonus is gone";
-    EXPECT_GT(Changed(b, d, X(6) - 12, Y(6, 8) - 12, X(6) + 12, Y(6, 8) + 12), 40)
+    EXPECT_GT(PixelsChanged(s, d, X(4) - 12, Y(4, 7) - 12, X(4) + 12, Y(4, 7) + 12), 40) << "the cross bonus is gone";
+    EXPECT_GT(PixelsChanged(b, d, X(6) - 12, Y(6, 8) - 12, X(6) + 12, Y(6, 8) + 12), 40)
         << "the stone that stopped a line broke";
 
     // The score: the first turn 3 elements (30) and its bonus (50), with 5
@@ -218,9 +205,9 @@ TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTi
     const e2e::Picture same = ScoreShownAtStart(folder.path(), kScore);
     const e2e::Picture other = ScoreShownAtStart(folder.path(), kScore - 10);
     ASSERT_EQ(same.w, 800);
-    EXPECT_EQ(Changed(same, d, sx0, sy0, sx1, sy1), 0) << "the HUD shows " << kScore;
-    EXPECT_GT(Changed(other, d, sx0, sy0, sx1, sy1), 20) << "and not " << kScore - 10;
-    EXPECT_GT(Changed(b, d, sx0, sy0, sx1, sy1), 20);
+    EXPECT_EQ(PixelsChanged(same, d, sx0, sy0, sx1, sy1), 0) << "the HUD shows " << kScore;
+    EXPECT_GT(PixelsChanged(other, d, sx0, sy0, sx1, sy1), 20) << "and not " << kScore - 10;
+    EXPECT_GT(PixelsChanged(b, d, sx0, sy0, sx1, sy1), 20);
 
     // The timer's water: full before the first chain, then as high as the time left.
     const SpriteRow tube = Sprite("a1_timer");
@@ -269,7 +256,7 @@ TEST(BoardLightning, TheMenuButtonOpensTheInGameMenu) {
     const e2e::Picture b = e2e::LoadPicture(before), m = e2e::LoadPicture(open);
     ASSERT_EQ(m.w, 800);
     // The in-game menu's title under the middle of the screen.
-    EXPECT_GT(Changed(b, m, 300, 340, 500, 380), 50);
+    EXPECT_GT(PixelsChanged(b, m, 300, 340, 500, 380), 50);
 }
 
 }  // namespace

@@ -106,15 +106,8 @@ void WritePlayer(const e2e::Game& game, int score) {
 
 const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nmove 2 2\nwait 160\n";
 
-struct Rgb {
-    int r = 0, g = 0, b = 0;
-};
-Rgb At(const e2e::Picture& p, int x, int y) {
-    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return {};
-    const std::size_t i = (static_cast<std::size_t>(y) * p.w + x) * 4;
-    return {p.px[i], p.px[i + 1], p.px[i + 2]};
-}
-int Distance(Rgb a, Rgb b) { return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)}); }
+using e2e::PixelAt;
+using e2e::Rgba;
 
 // The centre pixels of the colour pictures and of the bare cell, from the atlas.
 class Pictures {
@@ -126,7 +119,7 @@ public:
         const e2e::Picture atlas = e2e::LoadPicture(std::string(OLTRAVIA_GAME_DIR) + "/pictures/board_cells.png");
         auto centre = [&](const std::string& name) {
             const KVLE_LuaValue r = data.GetGlobal("sprites").IndexByName("SPRITES").IndexByName(name.c_str());
-            return At(atlas, r.IndexByInt(2).ToInt() + r.IndexByInt(4).ToInt() / 2,
+            return PixelAt(atlas, r.IndexByInt(2).ToInt() + r.IndexByInt(4).ToInt() / 2,
                       r.IndexByInt(3).ToInt() + r.IndexByInt(5).ToInt() / 2);
         };
         for (int k = 0; k < kColours; ++k) colours_[k] = centre("elementi_0_" + std::to_string(k));
@@ -136,19 +129,19 @@ public:
     // nearest of the four and the bare cell (an idle glint brightens an
     // element without taking it nearer another colour).
     int ColourAt(const e2e::Picture& frame, Cell c) const {
-        const Rgb p = At(frame, X(c), Y(c));
-        int best = -1, best_d = Distance(p, bare_);
+        const Rgba p = PixelAt(frame, X(c), Y(c));
+        int best = -1, best_d = e2e::Diff(p, bare_);
         for (int k = 0; k < kColours; ++k) {
-            const int d = Distance(p, colours_[k]);
+            const int d = e2e::Diff(p, colours_[k]);
             if (d < best_d) best = k, best_d = d;
         }
         return best_d <= 100 ? best : -1;
     }
-    bool Bare(const e2e::Picture& frame, Cell c) const { return Distance(At(frame, X(c), Y(c)), bare_) <= 12; }
+    bool Bare(const e2e::Picture& frame, Cell c) const { return e2e::Diff(PixelAt(frame, X(c), Y(c)), bare_) <= 12; }
 
 private:
-    Rgb colours_[kColours];
-    Rgb bare_;
+    Rgba colours_[kColours];
+    Rgba bare_;
 };
 
 // Pixels that differ along the row through the cell's centre from both
@@ -157,8 +150,8 @@ private:
 bool Swells(const e2e::Picture& calm1, const e2e::Picture& calm2, const e2e::Picture& frame, Cell c) {
     bool from1 = false, from2 = false;
     for (int d = -24; d <= 24; ++d) {
-        from1 = from1 || Distance(At(calm1, X(c) + d, Y(c)), At(frame, X(c) + d, Y(c))) > 40;
-        from2 = from2 || Distance(At(calm2, X(c) + d, Y(c)), At(frame, X(c) + d, Y(c))) > 40;
+        from1 = from1 || e2e::Diff(PixelAt(calm1, X(c) + d, Y(c)), PixelAt(frame, X(c) + d, Y(c))) > 40;
+        from2 = from2 || e2e::Diff(PixelAt(calm2, X(c) + d, Y(c)), PixelAt(frame, X(c) + d, Y(c))) > 40;
     }
     return from1 && from2;
 }
@@ -253,8 +246,8 @@ TEST(BoardPlay, ChainsLeaveColumnsFallNewElementsDropInScoreAddsUpAndAHintFollow
     int differs_from_reference = 0, differs_from_start = 0;
     for (int y = 8; y < 36; ++y)
         for (int x = 640; x < 770; ++x) {
-            differs_from_reference += Distance(At(last, x, y), At(shown, x, y)) > 24;
-            differs_from_start += Distance(At(start, x, y), At(shown, x, y)) > 24;
+            differs_from_reference += e2e::Diff(PixelAt(last, x, y), PixelAt(shown, x, y)) > 24;
+            differs_from_start += e2e::Diff(PixelAt(start, x, y), PixelAt(shown, x, y)) > 24;
         }
     EXPECT_EQ(differs_from_reference, 0) << "the HUD shows " << expected;
     EXPECT_GT(differs_from_start, 20) << "the score region shows the score";

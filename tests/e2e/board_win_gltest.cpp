@@ -56,24 +56,10 @@ levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
 levels_startxy.level_1 = { 300, 70 }
 )";
 
-struct Rgba {
-    int r = 0, g = 0, b = 0, a = 0;
-};
-Rgba At(const e2e::Picture& p, int x, int y) {
-    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return {};
-    const std::size_t i = (static_cast<std::size_t>(y) * p.w + x) * 4;
-    return {p.px[i], p.px[i + 1], p.px[i + 2], p.px[i + 3]};
-}
-int Diff(const Rgba& a, const Rgba& b) {
-    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
-}
-// Pixels that differ between two frames inside a rectangle.
-int Changed(const e2e::Picture& a, const e2e::Picture& b, int x0, int y0, int x1, int y1) {
-    int n = 0;
-    for (int y = y0; y < y1; ++y)
-        for (int x = x0; x < x1; ++x) n += Diff(At(a, x, y), At(b, x, y)) > 40;
-    return n;
-}
+using e2e::PixelAt;
+using e2e::PixelsChanged;
+using e2e::Diff;
+using e2e::Rgba;
 
 // Cell centres of a field starting at (300, 70).
 int X(int col) { return 300 + 44 * col; }
@@ -110,15 +96,15 @@ TEST(BoardWin, TwoChainsClearASmallLevelAndTheBoardSaysItIsComplete) {
     ASSERT_EQ(a.w, 800);
     ASSERT_EQ(w.w, 800);
     // Between the field and the basket (776, 508) something flies.
-    EXPECT_GT(Changed(a, l, X(3) + 30, 150, 760, 560), 50) << "tiles on their way to the basket";
+    EXPECT_GT(PixelsChanged(a, l, X(3) + 30, 150, 760, 560), 50) << "tiles on their way to the basket";
     // Around the box and the lock, shards fly out past the cells.
-    EXPECT_GT(Changed(a, f, X(0) - 60, Y(0, 8) - 60, X(0) + 60, Y(0, 8) + 20), 50) << "the box bursts";
+    EXPECT_GT(PixelsChanged(a, f, X(0) - 60, Y(0, 8) - 60, X(0) + 60, Y(0, 8) + 20), 50) << "the box bursts";
     // The box is gone once the field has settled: the element that fell
     // into its cell differs from the box.
-    EXPECT_GT(Changed(a, s, X(0) - 10, Y(0, 8) - 10, X(0) + 10, Y(0, 8) + 10), 40) << "no box any more";
-    EXPECT_GT(Changed(a, s, X(2) - 20, Y(2, 9) - 20, X(2) + 20, Y(2, 9) + 20), 40) << "no lock any more";
+    EXPECT_GT(PixelsChanged(a, s, X(0) - 10, Y(0, 8) - 10, X(0) + 10, Y(0, 8) + 10), 40) << "no box any more";
+    EXPECT_GT(PixelsChanged(a, s, X(2) - 20, Y(2, 9) - 20, X(2) + 20, Y(2, 9) + 20), 40) << "no lock any more";
     // Below the field, where the descender's first leg ends.
-    EXPECT_GT(Changed(a, l, 200, Y(1, 9) + 20, 760, 600), 20) << "the descender leaves through the bottom";
+    EXPECT_GT(PixelsChanged(a, l, 200, Y(1, 9) + 20, 760, 600), 20) << "the descender leaves through the bottom";
 }
 
 }  // namespace

@@ -105,6 +105,26 @@ inline Picture LoadPicture(const std::string& file) {
     if (data) p.px.assign(data.get(), data.get() + static_cast<std::size_t>(p.w) * p.h * 4);
     return p;
 }
+// One pixel of a picture, all zero outside it.
+struct Rgba {
+    int r = 0, g = 0, b = 0, a = 0;
+};
+inline Rgba PixelAt(const Picture& p, int x, int y) {
+    if (x < 0 || y < 0 || x >= p.w || y >= p.h) return {};
+    const std::size_t i = (static_cast<std::size_t>(y) * p.w + x) * 4;
+    return {p.px[i], p.px[i + 1], p.px[i + 2], p.px[i + 3]};
+}
+// The largest difference of the colour channels.
+inline int Diff(const Rgba& a, const Rgba& b) {
+    return std::max({std::abs(a.r - b.r), std::abs(a.g - b.g), std::abs(a.b - b.b)});
+}
+// Pixels inside a rectangle where two frames differ by more than 40 in a channel.
+inline int PixelsChanged(const Picture& a, const Picture& b, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += Diff(PixelAt(a, x, y), PixelAt(b, x, y)) > 40;
+    return n;
+}
 inline const std::string kBackground = std::string(OLTRAVIA_GAME_DIR) + "/pictures/a13_back.png";
 
 // Where a frame differs from the start screen's background: the centre of
