@@ -6,3 +6,4 @@ void a14_close();
 int a14_input();
 int a14_update();
 int a14_draw();
+void a14_begin_close();

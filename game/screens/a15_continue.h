@@ -6,3 +6,4 @@ void a15_close();
 int a15_input();
 int a15_update();
 int a15_draw();
+void a15_begin_close();

@@ -4,6 +4,8 @@
 extern int a26_return_mode;  // where closing leads: 0 main menu, 1 board
 
 int a26_open(int offer_upgrade);
+// Swaps a part's picture (part 0-based) after an upgrade.
+void a26_build_part(int part);
 void a26_close();
 int a26_input();
 int a26_update();

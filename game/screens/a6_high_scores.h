@@ -8,3 +8,4 @@ void a6_close();
 int a6_input();
 int a6_update();
 int a6_draw();
+void a6_begin_close();

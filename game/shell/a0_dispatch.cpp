@@ -10,19 +10,31 @@
 #include "engine/input/cur.h"
 #include "engine/media/vid_shot.h"
 #include "game/board/a1_board.h"
+#include "game/screens/a10_exit.h"
+#include "game/screens/a11_message_box.h"
+#include "game/screens/a12_credits.h"
 #include "game/screens/a13_start.h"
 #include "game/screens/a14_abort.h"
 #include "game/screens/a15_continue.h"
+#include "game/screens/a16_player_name.h"
+#include "game/screens/a17_player_delete.h"
+#include "game/screens/a18_help.h"
+#include "game/screens/a20_difficulty.h"
+#include "game/screens/a21_wallpapers.h"
 #include "game/screens/a22_close_request.h"
 #include "game/screens/a23_comics.h"
 #include "game/screens/a24_myths.h"
 #include "game/screens/a25_trophies.h"
 #include "game/screens/a26_castle.h"
+#include "game/screens/a27_upgrade.h"
 #include "game/screens/a2_main_menu.h"
 #include "game/screens/a3_map.h"
 #include "game/screens/a4_ingame_menu.h"
+#include "game/screens/a5_options.h"
 #include "game/screens/a6_high_scores.h"
 #include "game/screens/a7_level_summary.h"
+#include "game/screens/a8_tip.h"
+#include "game/screens/a9_players.h"
 #include "game/shell/a0_actions.h"
 
 A0_ScreenTable a0_game_screens() {
@@ -31,16 +43,28 @@ A0_ScreenTable a0_game_screens() {
     t[2] = {a2_input, a2_update, a2_draw};
     t[3] = {a3_input, a3_update, a3_draw};
     t[4] = {a4_input, a4_update, a4_draw};
+    t[5] = {a5_input, a5_update, a5_draw};
     t[6] = {a6_input, a6_update, a6_draw};
     t[7] = {a7_input, a7_update, a7_draw};
+    t[8] = {a8_input, a8_update, a8_draw};
+    t[9] = {a9_input, a9_update, a9_draw};
+    t[10] = {a10_input, a10_update, a10_draw};
+    t[11] = {a11_input, a11_update, a11_draw};
+    t[12] = {a12_input, a12_update, a12_draw};
     t[13] = {a13_input, a13_update, a13_draw};
     t[14] = {a14_input, a14_update, a14_draw};
     t[15] = {a15_input, a15_update, a15_draw};
+    t[16] = {a16_input, a16_update, a16_draw};
+    t[17] = {a17_input, a17_update, a17_draw};
+    t[18] = {a18_input, a18_update, a18_draw};
+    t[20] = {a20_input, a20_update, a20_draw};
+    t[21] = {a21_input, a21_update, a21_draw};
     t[22] = {a22_input, a22_update, a22_draw};
     t[23] = {a23_input, a23_update, a23_draw};
     t[24] = {a24_input, a24_update, a24_draw};
     t[25] = {a25_input, a25_update, a25_draw};
     t[26] = {a26_input, a26_update, a26_draw};
+    t[27] = {a27_input, a27_update, a27_draw};
     return t;
 }
 
