@@ -14,7 +14,7 @@ bool a15_blocked = false;
 
 namespace {
 
-dialog_window g_dialog = dialog_window_of(15, "a15_continue", "a15_text", &a2_blocked);
+dialog_window g_dialog = dialog_window_of(15, "a15_continue", "a15_text", &a2_blocked, &a15_blocked);
 CGuiButton g_new;
 CGuiButton g_continue;
 
@@ -41,18 +41,11 @@ constexpr int kControlCount = 2;
 
 }  // namespace
 
-int a15_open() {
-    const int opened = dialog_open(g_dialog, CreateButtons);
-    a15_blocked = false;
-    return opened;
-}
+int a15_open() { return dialog_open(g_dialog, CreateButtons); }
 
 void a15_close() { dialog_close(g_dialog); }
 
-int a15_input() {
-    g_dialog.blocked = a15_blocked;
-    return dialog_input(g_dialog, a15_begin_close, kControls, kControlCount);
-}
+int a15_input() { return dialog_input(g_dialog, a15_begin_close, kControls, kControlCount); }
 
 int a15_update() { return dialog_update(g_dialog, a15_close); }
 int a15_draw() { return dialog_draw(g_dialog, kControls, kControlCount); }

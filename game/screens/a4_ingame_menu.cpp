@@ -14,7 +14,7 @@ bool a4_blocked = false;
 namespace {
 
 // The board stands in for a parent: it is paused rather than blocked.
-dialog_window g_dialog = dialog_window_of(4, "a4_ingame", "a4_text", nullptr);
+dialog_window g_dialog = dialog_window_of(4, "a4_ingame", "a4_text", nullptr, &a4_blocked);
 CGuiButton g_resume;
 CGuiButton g_abort;
 CGuiButton g_options;
@@ -55,7 +55,6 @@ constexpr int kControlCount = 4;
 
 int a4_open() {
     const int opened = dialog_open(g_dialog, CreateButtons);
-    a4_blocked = false;
     a1_board_paused = true;
     a1_board.menu_close_request = false;
     a1_board.menu_slide_out_running = false;
@@ -68,10 +67,7 @@ void a4_close() {
     a1_board.menu_close_request = true;  // the board slides back in
 }
 
-int a4_input() {
-    g_dialog.blocked = a4_blocked;
-    return dialog_input(g_dialog, a4_begin_close, kControls, kControlCount);
-}
+int a4_input() { return dialog_input(g_dialog, a4_begin_close, kControls, kControlCount); }
 
 int a4_update() { return dialog_update(g_dialog, a4_close); }
 int a4_draw() { return dialog_draw(g_dialog, kControls, kControlCount); }

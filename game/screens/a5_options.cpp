@@ -15,7 +15,6 @@
 #include "engine/input/cur.h"
 #include "engine/input/input.h"
 #include "engine/media/snd.h"
-#include "engine/media/vid.h"
 #include "game/screens/a11_message_box.h"
 #include "game/screens/a2_main_menu.h"
 #include "game/screens/a4_ingame_menu.h"
@@ -31,7 +30,7 @@ namespace {
 
 // Opened from the main menu or the in-game menu; both flags are set and
 // cleared whichever opened it.
-dialog_window g_dialog = dialog_window_of(5, "a5_options", nullptr, nullptr);
+dialog_window g_dialog = dialog_window_of(5, "a5_options", nullptr, nullptr, &a5_blocked);
 CGuiButton g_done;
 CGuiSlider g_music;
 CGuiSlider g_sound;
@@ -87,6 +86,27 @@ bool Slide(CGuiSlider& slider, int& volume, int sound_class) {
 
 void CreateControls(WIN_Num) { a5_create_controls(); }
 
+// The texts naming the controls, the sliders and the lists; the button follows.
+void DrawControls() {
+    const WIN_Num window = g_dialog.window;
+    const FNT_Printer printer;
+    printer.FNT_PrintStaticWin(window, 0, "a5_music");
+    printer.FNT_PrintStaticWin(window, 0, "a5_sound");
+    printer.FNT_PrintStaticWin(window, 0, g_full_screen ? "a5_fullscreen2" : "a5_fullscreen");
+    if (g_full_screen) printer.FNT_PrintStaticWin(window, 0, "a5_quality");
+    printer.FNT_PrintStaticWin(window, 0, "a5_tip");
+    printer.FNT_PrintStaticWin(window, 0, "a5_cursorsystem");
+    g_music.Draw();
+    g_sound.Draw();
+    g_mode.Draw();
+    if (g_full_screen) g_quality.Draw();
+    g_tip.Draw();
+    g_cursor.Draw();
+}
+
+const dialog_control kControls[] = {{&g_done, nullptr}};
+constexpr int kControlCount = 1;
+
 void Close() {
     dialog_close(g_dialog);
     a2_blocked = false;
@@ -117,7 +137,6 @@ void a5_create_controls() {
 int a5_open() {
     g_full_screen = !MAIN_Windowed;
     if (!dialog_open(g_dialog, CreateControls)) return 0;
-    a5_blocked = false;
     g_windowed_wanted = MAIN_Windowed;
     a2_blocked = true;
     a4_blocked = true;
@@ -127,11 +146,8 @@ int a5_open() {
 
 int a5_input() {
     const WIN_Num window = g_dialog.window;
-    if (a5_blocked) {
-        WIN_ForbidMovable(window);
-        return 1;
-    }
-    if (g_dialog.opening || g_dialog.closing) return 1;
+    if (a5_blocked) WIN_ForbidMovable(window);
+    if (!dialog_ready(g_dialog)) return 1;
     if (ACT_IsUp(a0_act_cancel)) {
         a5_begin_close();
         return 1;  // nothing else may act on a closing window
@@ -177,30 +193,10 @@ int a5_input() {
 
 int a5_update() { return dialog_update(g_dialog, Close); }
 
-int a5_draw() {
-    const bool fading = g_dialog.opening || g_dialog.closing;
-    if (fading) VID_SetGlobalColor(g_dialog.effect.GetAlpha(), 255, 255, 255);
-    const WIN_Num window = g_dialog.window;
-    WIN_Draw(window, 1);
-    const FNT_Printer printer;
-    printer.FNT_PrintStaticWin(window, 0, "a5_music");
-    printer.FNT_PrintStaticWin(window, 0, "a5_sound");
-    printer.FNT_PrintStaticWin(window, 0, g_full_screen ? "a5_fullscreen2" : "a5_fullscreen");
-    if (g_full_screen) printer.FNT_PrintStaticWin(window, 0, "a5_quality");
-    printer.FNT_PrintStaticWin(window, 0, "a5_tip");
-    printer.FNT_PrintStaticWin(window, 0, "a5_cursorsystem");
-    g_done.Draw();
-    g_music.Draw();
-    g_sound.Draw();
-    g_mode.Draw();
-    if (g_full_screen) g_quality.Draw();
-    g_tip.Draw();
-    g_cursor.Draw();
-    if (fading) VID_ResetGlobalColor();
-    return 1;
-}
+int a5_draw() { return dialog_draw(g_dialog, kControls, kControlCount, DrawControls); }
 
 void a5_begin_close() {
+    if (g_dialog.closing) return;
     // The window mode changes now, also when the window is left by the cancel act.
     if (g_windowed_wanted != MAIN_Windowed) a0_set_windowed(g_windowed_wanted);
     dialog_begin_close(g_dialog);
