@@ -83,19 +83,19 @@ gui_static_text = {
     a16_default_name = { { "Player" } },
     -- Players (board panel 560 x 440): the title, and each row's name
     -- centred on the row's point (a9_player_x, a9_player_y + i * a9_player_dy).
-    a9_text = { { 190, 30, 0, "font_big", "Players" } },
+    a9_text = { { 190, 52, 0, "font_big", "Players" } },
     a9_player = { { 0, 0, 0, "font_medium_dark", "%s" } },
     -- Add or rename player (form panel 460 x 300), add mode only.
     a16_player_add = { { 230, 56, 0, "font_big", "A new player" },
                        { 230, 104, 0, "font_medium_dark", "Type your name:" } },
     -- Delete player (dialog panel 380 x 220).
-    a17_text = { { 190, 62, 0, "font_big", "Delete the player?" },
+    a17_text = { { 190, 62, 0, "font_big", "Delete player?" },
                  { 190, 112, 0, "font_medium_dark", "The player's progress is lost." } },
     -- High scores (board panel 560 x 440): the column titles, and per row
     -- the place (ending at the row's x), the name and the score (ending at
     -- x + a6_text_score_dx).
-    a6_title_name = { { 100, 34, 1, "font_medium_gold", "Name" } },
-    a6_title_score = { { 500, 34, 2, "font_medium_gold", "Score" } },
+    a6_title_name = { { 100, 22, 1, "font_big", "Name" } },
+    a6_title_score = { { 500, 22, 2, "font_big", "Score" } },
     a6_index = { { 0, 0, 2, "font_medium_dark", "%i." } },
     a6_name = { { 0, 0, 1, "font_medium_dark", "%s" } },
     a6_score = { { 0, 0, 2, "font_medium_dark", "%i" } },
@@ -136,8 +136,8 @@ gui_static_long = {
     -- Players: the rows' points in the window, and dialog text counts.
     a9_text_num = { { 1 } },
     a9_player_x = { { 190 } },
-    a9_player_y = { { 84 } },
-    a9_player_dy = { { 30 } },
+    a9_player_y = { { 100 } },
+    a9_player_dy = { { 28 } },
     a16_player_add_num = { { 2 } },
     a17_text_num = { { 2 } },
     -- High scores: row 0's place at (a6_text_start_x, a6_text_start_y) of

@@ -26,9 +26,9 @@ void Light(cairo_t* cr) {
     tools::Pattern across(cairo_pattern_create_linear(0, 0, kLightW, 0));
     const Rgb g = tools::kGoldBright;
     cairo_pattern_add_color_stop_rgba(across.get(), 0.0, g.r, g.g, g.b, 0.0);
-    cairo_pattern_add_color_stop_rgba(across.get(), 0.15, g.r, g.g, g.b, 0.45);
-    cairo_pattern_add_color_stop_rgba(across.get(), 0.5, g.r, g.g, g.b, 0.60);
-    cairo_pattern_add_color_stop_rgba(across.get(), 0.85, g.r, g.g, g.b, 0.45);
+    cairo_pattern_add_color_stop_rgba(across.get(), 0.15, g.r, g.g, g.b, 0.30);
+    cairo_pattern_add_color_stop_rgba(across.get(), 0.5, g.r, g.g, g.b, 0.40);
+    cairo_pattern_add_color_stop_rgba(across.get(), 0.85, g.r, g.g, g.b, 0.30);
     cairo_pattern_add_color_stop_rgba(across.get(), 1.0, g.r, g.g, g.b, 0.0);
     tools::RoundedRect(cr, 2, 2, kLightW - 4, kLightH - 4, 10);
     cairo_set_source(cr, across.get());
