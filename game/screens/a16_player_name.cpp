@@ -11,7 +11,6 @@
 #include "engine/gui/gui_edit.h"
 #include "engine/gui/gui_static.h"
 #include "engine/media/snd.h"
-#include "engine/media/vid.h"
 #include "game/screens/a9_players.h"
 #include "game/screens/dialog_window.h"
 #include "game/shell/a0_players.h"
@@ -47,6 +46,16 @@ void CancelAct() { Cancel(); }
 const dialog_control kControls[] = {{&g_ok, Ok}, {&g_cancel, Cancel}};
 
 void CreateControls(WIN_Num) {}
+
+// The add mode's texts and the name box.
+void DrawTextsAndBox() {
+    if (g_mode == 0) {
+        const int texts = GUI_STATIC_GetLong("a16_player_add_num", 0);
+        const FNT_Printer print;
+        for (int i = 0; i < texts; ++i) print.FNT_PrintStaticWin(g_dialog.window, i, "a16_player_add");
+    }
+    g_name_box.Draw();
+}
 
 void Close() {
     const bool added = g_added;
@@ -115,8 +124,7 @@ void a16_begin_close(int cancelled) {
 
 int a16_input() {
     dialog_input(g_dialog, CancelAct, kControls, 2);
-    if (g_dialog.blocked || g_dialog.opening || g_dialog.closing) return 1;
-    if (WIN_IsMovableWork(g_dialog.window)) return 1;
+    if (!dialog_ready(g_dialog) || WIN_IsMovableWork(g_dialog.window)) return 1;
     g_name_box.Update();
     // The offered name goes on the first click into the box.
     if (g_name_box.IsClicked() && std::strcmp(g_name_box.GetText(), DefaultName()) == 0) g_name_box.SetText("");
@@ -131,17 +139,4 @@ int a16_input() {
 
 int a16_update() { return dialog_update(g_dialog, Close); }
 
-int a16_draw() {
-    const bool fading = g_dialog.opening || g_dialog.closing;
-    dialog_draw(g_dialog, nullptr, 0);
-    if (fading) VID_SetGlobalColor(g_dialog.effect.GetAlpha(), 255, 255, 255);
-    if (g_mode == 0) {
-        const int texts = GUI_STATIC_GetLong("a16_player_add_num", 0);
-        const FNT_Printer print;
-        for (int i = 0; i < texts; ++i) print.FNT_PrintStaticWin(g_dialog.window, i, "a16_player_add");
-    }
-    for (const dialog_control& c : kControls) c.button->Draw();
-    g_name_box.Draw();
-    if (fading) VID_ResetGlobalColor();
-    return 1;
-}
+int a16_draw() { return dialog_draw(g_dialog, kControls, 2, DrawTextsAndBox); }

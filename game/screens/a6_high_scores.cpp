@@ -20,7 +20,6 @@
 #include "engine/input/act.h"
 #include "engine/input/cur.h"
 #include "engine/media/snd.h"
-#include "engine/media/vid.h"
 #include "game/board/a1_state.h"
 #include "game/screens/a2_main_menu.h"
 #include "game/screens/dialog_window.h"
@@ -77,13 +76,33 @@ void PlaceEditBox() {
     g_put.SetPos(Long("a6_text_start_x") + Long("a6_text_name_dx"), RowY(g_edit_row));
 }
 
+// The column titles, the ten rows of the table shown, the medals and the
+// name being entered.
+void DrawTable() {
+    const FNT_Printer print;
+    print.FNT_PrintStaticWin(g_dialog.window, 0, "a6_title_name");
+    print.FNT_PrintStaticWin(g_dialog.window, 0, "a6_title_score");
+    const int table = ShownTable();
+    const float x = static_cast<float>(Long("a6_text_start_x"));
+    const float name_x = x + static_cast<float>(Long("a6_text_name_dx"));
+    const float score_x = x + static_cast<float>(Long("a6_text_score_dx"));
+    for (int i = 0; i < A6_ROWS; ++i) {
+        const A6_HighScoreRow& row = a6_table[table][i];
+        const float y = static_cast<float>(RowY(i));
+        print.FNT_PrintStaticWinF(x, y, g_dialog.window, 0, "a6_index", i + 1);
+        if (!(g_editing && table == g_edit_table && i == g_edit_row))
+            print.FNT_PrintStaticWinF(name_x, y, g_dialog.window, 0, "a6_name", row.name);
+        print.FNT_PrintStaticWinF(score_x, y, g_dialog.window, 0, "a6_score", row.score);
+    }
+    for (int i = 0; i < 3; ++i)
+        if (a6_table[table][i].score > 0) g_medals[i].Draw();
+    if (g_editing) g_put.Draw();
+}
+
 void Close() {
     a6_save_high_scores();
-    WIN_Delete(g_dialog.window, false);
-    g_dialog.window = -1;
     g_editing = false;
-    a2_blocked = false;
-    MAIN_ScreenOff(6);
+    dialog_close(g_dialog);
 }
 
 }  // namespace
@@ -200,7 +219,7 @@ void a6_put_result() {
 
 int a6_input() {
     dialog_input(g_dialog, a6_begin_close, kControls, 1);
-    if (!g_editing || g_dialog.opening || g_dialog.closing || g_dialog.blocked) return 1;
+    if (!g_editing || !dialog_ready(g_dialog)) return 1;
     g_put.Update();
     a0_copy_text(a6_table[g_edit_table][g_edit_row].name, g_put.GetText());
     PlaceEditBox();
@@ -214,32 +233,7 @@ int a6_input() {
 
 int a6_update() { return dialog_update(g_dialog, Close); }
 
-int a6_draw() {
-    const bool fading = g_dialog.opening || g_dialog.closing;
-    dialog_draw(g_dialog, nullptr, 0);
-    if (fading) VID_SetGlobalColor(g_dialog.effect.GetAlpha(), 255, 255, 255);
-    const FNT_Printer print;
-    print.FNT_PrintStaticWin(g_dialog.window, 0, "a6_title_name");
-    print.FNT_PrintStaticWin(g_dialog.window, 0, "a6_title_score");
-    const int table = ShownTable();
-    const int x = Long("a6_text_start_x");
-    for (int i = 0; i < A6_ROWS; ++i) {
-        const A6_HighScoreRow& row = a6_table[table][i];
-        const float y = static_cast<float>(RowY(i));
-        print.FNT_PrintStaticWinF(static_cast<float>(x), y, g_dialog.window, 0, "a6_index", i + 1);
-        if (!(g_editing && table == g_edit_table && i == g_edit_row))
-            print.FNT_PrintStaticWinF(static_cast<float>(x + Long("a6_text_name_dx")), y, g_dialog.window, 0,
-                                      "a6_name", row.name);
-        print.FNT_PrintStaticWinF(static_cast<float>(x + Long("a6_text_score_dx")), y, g_dialog.window, 0,
-                                  "a6_score", row.score);
-    }
-    for (int i = 0; i < 3; ++i)
-        if (a6_table[table][i].score > 0) g_medals[i].Draw();
-    if (g_editing) g_put.Draw();
-    g_ok.Draw();
-    if (fading) VID_ResetGlobalColor();
-    return 1;
-}
+int a6_draw() { return dialog_draw(g_dialog, kControls, 1, DrawTable); }
 
 void a6_begin_close() {
     if (g_dialog.closing) return;

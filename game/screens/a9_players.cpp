@@ -14,7 +14,6 @@
 #include "engine/input/act.h"
 #include "engine/input/cur.h"
 #include "engine/media/snd.h"
-#include "engine/media/vid.h"
 #include "game/screens/a16_player_name.h"
 #include "game/screens/a17_player_delete.h"
 #include "game/screens/a2_main_menu.h"
@@ -27,7 +26,7 @@ bool a9_blocked = false;
 
 namespace {
 
-dialog_window g_dialog = dialog_window_of(9, "a9_player", "a9_text", &a2_blocked);
+dialog_window g_dialog = dialog_window_of(9, "a9_player", "a9_text", &a2_blocked, &a9_blocked);
 CGuiButton g_ok, g_cancel, g_add, g_delete, g_rename;
 CFXSprite g_light;
 bool g_light_loaded = false;
@@ -108,6 +107,18 @@ void SelectRows() {
     }
 }
 
+// Each live player's name, and the highlight on the active one.
+void DrawRows() {
+    const FNT_Printer print;
+    const int x = GUI_STATIC_GetLong("a9_player_x", 0), y = GUI_STATIC_GetLong("a9_player_y", 0);
+    for (int i = 0; i < A0_PLAYERS && a0_player_list.is_live[i]; ++i) {
+        print.FNT_PrintStaticWinF(static_cast<float>(x), static_cast<float>(y + i * RowDy()), g_dialog.window, 0,
+                                  "a9_player", a0_player_list.name[i]);
+        if (i == a0_player_list.active)
+            g_light.DrawAt(static_cast<float>(RowX()), static_cast<float>(RowY() + i * RowDy()));
+    }
+}
+
 }  // namespace
 
 int a9_row_at(int px, int py, int x, int y, int dy, int w, int h, int rows) {
@@ -130,7 +141,6 @@ int a9_open(int entry_mode) {
     }
     a0_save_profile();
     if (!dialog_open(g_dialog, CreateButtons)) return 0;
-    a9_blocked = false;
     g_entry_mode = entry_mode;
     g_file_at_open = HasActive() ? a0_player_list.slot[a0_player_list.active] : -1;
     // With nobody to choose, the add dialog opens at once; it blocks the
@@ -169,39 +179,16 @@ void a9_restore_and_close() {
 }
 
 int a9_input() {
-    // The name and delete dialogs over the window take the input.
-    if (a9_blocked) {
-        WIN_ForbidMovable(g_dialog.window);
-        return 1;
-    }
     dialog_input(g_dialog, a9_restore_and_close, kControls, kControlCount);
     // A button may have closed the window or opened a dialog over it.
-    if (g_dialog.blocked || a9_blocked || g_dialog.opening || g_dialog.closing) return 1;
-    if (WIN_IsMovableWork(g_dialog.window)) return 1;
+    if (!dialog_ready(g_dialog) || WIN_IsMovableWork(g_dialog.window)) return 1;
     SelectRows();
     return 1;
 }
 
 int a9_update() { return dialog_update(g_dialog, a9_close); }
 
-int a9_draw() {
-    const bool fading = g_dialog.opening || g_dialog.closing;
-    // The window, its texts and its buttons; the rows between them.
-    dialog_draw(g_dialog, nullptr, 0);
-    if (fading) VID_SetGlobalColor(g_dialog.effect.GetAlpha(), 255, 255, 255);
-    const FNT_Printer print;
-    const int x = GUI_STATIC_GetLong("a9_player_x", 0), y = GUI_STATIC_GetLong("a9_player_y", 0);
-    for (int i = 0; i < A0_PLAYERS && a0_player_list.is_live[i]; ++i) {
-        const float row_y = static_cast<float>(y + i * RowDy());
-        print.FNT_PrintStaticWinF(static_cast<float>(x), row_y, g_dialog.window, 0, "a9_player",
-                                  a0_player_list.name[i]);
-        if (i == a0_player_list.active)
-            g_light.DrawAt(static_cast<float>(RowX()), static_cast<float>(RowY() + i * RowDy()));
-    }
-    for (const dialog_control& c : kControls) c.button->Draw();
-    if (fading) VID_ResetGlobalColor();
-    return 1;
-}
+int a9_draw() { return dialog_draw(g_dialog, kControls, kControlCount, DrawRows); }
 
 void a9_begin_close() {
     if (g_dialog.closing) return;
