@@ -80,6 +80,48 @@ gui_static_text = {
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
                  { 190, 112, 0, "font_medium_dark", "Your progress is kept." } },
+    -- Exit confirmation (screen 10), from the top-left of its 380 x 220 panel.
+    a10_sure = { { 190, 62, 0, "font_big", "Quit the game?" },
+                 { 190, 112, 0, "font_medium_dark", "The gods will wait for you." } },
+    -- Message box (screen 11): a11_info is 380 x 220, a11_info_customlevel
+    -- 460 x 300, a11_info_mosaic 560 x 440.
+    a11_restart = { { 190, 62, 0, "font_medium_dark", "The new setting takes effect" },
+                    { 190, 94, 0, "font_medium_dark", "when the game starts again." } },
+    a11_wallpaper_unavailable = {
+      { 190, 78, 0, "font_medium_dark", "Win the first mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the second mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the third mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the fourth mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the fifth mosaic to earn it." },
+    },
+    a11_wallpaper_confirm = { { 190, 78, 0, "font_medium_dark", "Make it your desktop wallpaper?" } },
+    a11_wallpaper_set = { { 190, 62, 0, "font_big", "Done!" },
+                          { 190, 112, 0, "font_medium_dark", "Your desktop wears it now." } },
+    a11_map_customlevel = {
+      { 230, 40, 0, "font_big", "Level %s" },
+      { 40, 80, 1, "font_medium_dark", "Best score" },
+      { 40, 146, 1, "font_medium_dark", "Best time" },
+      { 420, 80, 2, "font_medium_dark", "%i" },
+      { 420, 146, 2, "font_medium_dark", "%s:%s" },
+      { 60, 108, 1, "font_medium_gold", "%s" },
+      { 60, 174, 1, "font_medium_gold", "%s" },
+    },
+    a11_map_customlevel_mosaic = { { 230, 110, 0, "font_medium_dark", "Play this mosaic again?" } },
+    a11_continue_newgame = { { 190, 62, 0, "font_big", "Start anew?" },
+                             { 190, 112, 0, "font_medium_dark", "The saved game will be lost." } },
+    a11_mosaic_start = { { 280, 40, 0, "font_big", "Piece the mosaic together" } },
+    a11_mosaic_win_wallpaper = { { 280, 40, 0, "font_big", "A new wallpaper is yours!" } },
+    a11_mosaic_win_empty = { { 280, 40, 0, "font_big", "The mosaic is whole!" } },
+    a11_mosaic_lose = { { 280, 40, 0, "font_big", "The mosaic stays broken" } },
+    a11_hero_name = {
+      { 280, 338, 0, "font_medium_dark", "Perseus" },
+      { 280, 338, 0, "font_medium_dark", "Theseus" },
+      { 280, 338, 0, "font_medium_dark", "Heracles" },
+      { 280, 338, 0, "font_medium_dark", "Jason" },
+      { 280, 338, 0, "font_medium_dark", "Odysseus" },
+    },
+    -- Difficulty (screen 20), over its 460 x 300 panel.
+    a20_dif = { { 230, 24, 0, "font_medium_dark", "How hard shall the trials be?" } },
     a16_default_name = { { "Player" } },
     -- The file the chosen wallpaper is written to in the user's folder.
     a21_wallpaper_name = { { "oltravia_wallpaper" } },
@@ -114,6 +156,12 @@ gui_static_long = {
     -- The start screen goes on to the main menu by itself after this many ms.
     a13_time_go = { { 20000 } },
     a22_sure_num = { { 2 } },
+    -- Exit confirmation and message box.
+    a10_sure_num = { { 2 } },
+    a11_restart_num = { { 2 } },
+    a11_wallpaper_set_num = { { 2 } },
+    a11_continue_newgame_num = { { 2 } },
+
   },
 }
 
@@ -166,6 +214,9 @@ textures = {
     board_cells = "pictures\\board_cells.png",
     board_hud = "pictures\\board_hud.png",
     board_heroes = "pictures\\board_heroes.png",
+    -- Message box (tools/gen_heroes): the mosaic boxes' hero portraits, their
+    -- back and frame, and the torches.
+    hero = "pictures\\hero.png",
   },
 }
 
@@ -236,6 +287,17 @@ sprites = {
     tip_back_small = { "win_tip_small", 0, 0, 364, 194, 1, "", 0, 0, 0, "", 0, 0 },
     tip_back_big = { "win_tip_big", 0, 0, 464, 264, 1, "", 0, 0, 0, "", 0, 0 },
     tip_rosette = { "win_ornaments", 80, 0, 24, 24, 1, "", 0, 0, 0, "", 0, 0 },
+    -- Message box: the hero picture of the mosaic boxes, placed from the
+    -- top-left of the 560 x 440 panel; hero_<n> is the picture of mosaic n.
+    hero_back = { "hero", 0, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
+    hero_frame = { "hero", 200, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
+    hero_torch_left = { "hero", 400, 0, 60, 170, 1, "", 0, 90, 110, "", 0, 0 },
+    hero_torch_right = { "hero", 460, 0, 60, 170, 1, "", 0, 410, 110, "", 0, 0 },
+    hero_1 = { "hero", 0, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_2 = { "hero", 160, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_3 = { "hero", 320, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_4 = { "hero", 480, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_5 = { "hero", 640, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
     -- The board's field (board_cells): every picture centred in its 64 x 64
     -- grid cell; cells are 58 x 50 hexagons, elements about 44 x 44. Lights,
     -- glints, halos and bolts add their light (blend 1).
@@ -1218,6 +1280,8 @@ ps = {
   SOURCE_PS = {
     sparks = { "particles\\burst.ps", "particle_1", 50, 1 },
     flame = { "particles\\torch.ps", "particle_0", 50, 1 },
+    -- Message box: the flame over the hero's frame in the mosaic boxes.
+    hero_torch = { "particles\\torch.ps", "particle_0", 50, 1 },
     trail = { "particles\\trail.ps", "particle_2", 50, 2 },
     glow = { "particles\\glow.ps", "particle_3", 30, 1 },
     button_sparks = { "particles\\button_sparks.ps", "particle_1", 50, 1 },
@@ -1426,9 +1490,9 @@ gui_ld = {
                     true, "", "ps_button_hover", "ps_button_press" },
     a11_map_no = { "button_stone", 278, 176, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                    "", "", "ps_button_press" },
-    a11_replay = { "button_gold", 102, 176, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
+    a11_replay = { "button_gold", 140, 256, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
                    true, "", "ps_button_hover", "ps_button_press" },
-    a11_cancel = { "button_stone", 278, 176, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a11_cancel = { "button_stone", 320, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                    true, "", "", "ps_button_press" },
     a11_mosaic_start_play = { "button_gold", 192, 396, 0, "Play", "font_medium_dark", "font_medium_white",
                               "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },

@@ -36,6 +36,9 @@ a0_main_data = {
     a7_levelsummary = "a7_levelsummary",
     a9_player = "a9_player",
   },
+  -- Message box: where the torch flame of the mosaic boxes burns, from the
+  -- window's top-left.
+  hero_torch_xy = { 280, 80 },
 }
 
 ---------------------------------------------------------------- board ----

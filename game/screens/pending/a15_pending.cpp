@@ -4,6 +4,8 @@
 #include "game/screens/pending/pending_screen.h"
 #include "game/screens/a2_main_menu.h"
 
+bool a15_blocked = false;
+
 int a15_open() { return pending_dialog_open(15, "Continue or new game?", &a2_blocked); }
 int a15_input() { return pending_dialog_input(15); }
 int a15_update() { return 1; }
