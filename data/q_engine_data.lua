@@ -122,6 +122,21 @@ gui_static_text = {
     },
     -- Difficulty (screen 20), over its 460 x 300 panel.
     a20_dif = { { 230, 24, 0, "font_medium_dark", "How hard shall the trials be?" } },
+    -- In-game menu: its title over the four buttons of the 320 x 420 panel.
+    a4_text = { { 160, 52, 0, "font_big", "Paused" } },
+    -- Options: the names of the controls, left of them in the 560 x 440 panel.
+    a5_music = { { 60, 60, 1, "font_medium_dark", "Music" } },
+    a5_sound = { { 60, 112, 1, "font_medium_dark", "Sounds" } },
+    a5_fullscreen = { { 60, 168, 1, "font_medium_dark", "Full screen" } },
+    a5_fullscreen2 = { { 60, 168, 1, "font_medium_dark", "Full screen" } },
+    a5_quality = { { 60, 220, 1, "font_medium_dark", "Colours" } },
+    a5_tip = { { 60, 272, 1, "font_medium_dark", "Tips" } },
+    a5_cursorsystem = { { 60, 324, 1, "font_medium_dark", "Pointer" } },
+    -- Abort game and continue or new game, from the top-left of the 380 x 220 panel.
+    a14_text = { { 190, 62, 0, "font_big", "Leave the game?" },
+                 { 190, 112, 0, "font_medium_dark", "The level in play is not kept." } },
+    a15_text = { { 190, 62, 0, "font_big", "A journey awaits" },
+                 { 190, 112, 0, "font_medium_dark", "Go on with it, or begin anew?" } },
     a16_default_name = { { "Player" } },
     -- The file the chosen wallpaper is written to in the user's folder.
     a21_wallpaper_name = { { "oltravia_wallpaper" } },
@@ -161,7 +176,10 @@ gui_static_long = {
     a11_restart_num = { { 2 } },
     a11_wallpaper_set_num = { { 2 } },
     a11_continue_newgame_num = { { 2 } },
-
+    -- In-game menu, abort game, continue or new game.
+    a4_text_num = { { 1 } },
+    a14_text_num = { { 2 } },
+    a15_text_num = { { 2 } },
   },
 }
 

@@ -1,7 +1,7 @@
 // Continue or new game (screen 15).
 #pragma once
 
-extern bool a15_blocked;  // set by the message box over it
+extern bool a15_blocked;  // set by the message box over this dialog
 
 int a15_open();
 void a15_close();
