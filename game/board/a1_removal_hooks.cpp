@@ -3,4 +3,3 @@
 #include "game/board/a1_removal_hooks.h"
 
 void a1_trophy_chain_check() {}
-void a1_tip_emerald_created() {}
