@@ -486,5 +486,18 @@ texts.GUI.a24_myth_9 = "Oltravia"
 texts.GUI.a24_myth_locked = "Sealed"
 trophies = {
   turnlightning = 3,  -- line bonuses removed in one turn
+  -- The board's trophies: won levels in a row without Zeus and without the
+  -- other heroes, elements removed in chains, the castle's emerald count,
+  -- chains in a row of at least chain_num elements; one level's emeralds,
+  -- one chain's length and its emeralds.
+  no_reshuffles = { 3, 7, 15 },
+  no_heroes = { 2, 5, 10 },
+  elements = { 1500, 6000 },
+  emeralds = { 300, 800, 1500 },
+  chain = { 4, 8 },
+  chain_num = 6,
+  levelemeralds2 = 6,
+  elements_chain = 10,
+  turn_emeralds = 3,
 }
 a26_castle = {}
