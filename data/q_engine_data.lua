@@ -80,6 +80,21 @@ gui_static_text = {
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
                  { 190, 112, 0, "font_medium_dark", "Your progress is kept." } },
+    -- In-game menu: its title over the four buttons of the 320 x 420 panel.
+    a4_text = { { 160, 52, 0, "font_big", "Paused" } },
+    -- Options: the names of the controls, left of them in the 560 x 440 panel.
+    a5_music = { { 60, 60, 1, "font_medium_dark", "Music" } },
+    a5_sound = { { 60, 112, 1, "font_medium_dark", "Sounds" } },
+    a5_fullscreen = { { 60, 168, 1, "font_medium_dark", "Full screen" } },
+    a5_fullscreen2 = { { 60, 168, 1, "font_medium_dark", "Full screen" } },
+    a5_quality = { { 60, 220, 1, "font_medium_dark", "Colours" } },
+    a5_tip = { { 60, 272, 1, "font_medium_dark", "Tips" } },
+    a5_cursorsystem = { { 60, 324, 1, "font_medium_dark", "Pointer" } },
+    -- Abort game and continue or new game, from the top-left of the 380 x 220 panel.
+    a14_text = { { 190, 62, 0, "font_big", "Leave the game?" },
+                 { 190, 112, 0, "font_medium_dark", "The level in play is not kept." } },
+    a15_text = { { 190, 62, 0, "font_big", "A journey awaits" },
+                 { 190, 112, 0, "font_medium_dark", "Go on with it, or begin anew?" } },
     a16_default_name = { { "Player" } },
     -- Players (board panel 560 x 440): the title, and each row's name
     -- centred on the row's point (a9_player_x, a9_player_y + i * a9_player_dy).
@@ -147,6 +162,10 @@ gui_static_long = {
     a6_text_dy = { { 30 } },
     a6_text_name_dx = { { 10 } },
     a6_text_score_dx = { { 410 } },
+    -- In-game menu, abort game, continue or new game.
+    a4_text_num = { { 1 } },
+    a14_text_num = { { 2 } },
+    a15_text_num = { { 2 } },
   },
 }
 
