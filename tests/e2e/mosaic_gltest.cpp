@@ -97,6 +97,22 @@ struct Reaper {
     }
 };
 
+// The part each cell shows, when every cell shows a closed part and each
+// part shows once.
+bool ReadLayout(const Picture& frame, const Picture& texture, std::vector<int>& shows) {
+    std::set<int> parts;
+    for (int p = 0; p < kCols * kRows; ++p) {
+        double best = 1e9;
+        for (int q = 0; q < kCols * kRows; ++q) {
+            const double d = Distance(frame, p % kCols, p / kCols, texture, q % kCols, q / kCols, kClosedTop);
+            if (d < best) best = d, shows[p] = q;
+        }
+        if (best >= 8.0) return false;
+        parts.insert(shows[p]);
+    }
+    return parts.size() == shows.size();
+}
+
 std::string CellPoint(int p) {
     return std::to_string(kLeft + (p % kCols) * kCellW + kCellW / 2) + " " +
            std::to_string(kTop + (p / kCols) * kCellH + kCellH / 2);
@@ -120,20 +136,17 @@ TEST(Mosaic, AShuffledPictureReadBackIsSwappedWholeByClicks) {
     const Picture frame = AwaitPicture(shuffled, pid);
     ASSERT_EQ(frame.w, 800) << game.Log();
 
-    // Which part each cell shows: the closed part nearest to it.
+    // Which part each cell shows: the closed part nearest to it. A start
+    // box over the picture is answered with its Play button first.
     std::vector<int> shows(kCols * kRows);
-    std::set<int> parts;
-    for (int p = 0; p < kCols * kRows; ++p) {
-        double best = 1e9;
-        for (int q = 0; q < kCols * kRows; ++q) {
-            const double d = Distance(frame, p % kCols, p / kCols, texture, q % kCols, q / kCols, kClosedTop);
-            if (d < best) best = d, shows[p] = q;
-        }
-        EXPECT_LT(best, 8.0) << "cell " << p << " shows a closed part";
-        EXPECT_NE(shows[p], p) << "cell " << p << " is out of place after the shuffle";
-        parts.insert(shows[p]);
+    if (!ReadLayout(frame, texture, shows)) {
+        const std::string after_box = home / "after_box.png";
+        game.Append("click 312 476\nmove 2 2\nwait 240\nsnapshot " + after_box + "\n");
+        const Picture again = AwaitPicture(after_box, pid);
+        ASSERT_EQ(again.w, 800) << game.Log();
+        ASSERT_TRUE(ReadLayout(again, texture, shows)) << "the shuffled pieces show";
     }
-    ASSERT_EQ(parts.size(), shows.size()) << "every part shows once";
+    for (int p = 0; p < kCols * kRows; ++p) EXPECT_NE(shows[p], p) << "cell " << p << " is out of place";
 
     // Each swap brings cell p its own part from where it shows.
     std::string clicks;
@@ -147,7 +160,7 @@ TEST(Mosaic, AShuffledPictureReadBackIsSwappedWholeByClicks) {
         ++swaps;
     }
     EXPECT_LT(swaps, kCols * kRows);
-    game.Append(clicks + "wait 100\nsnapshot " + done + "\nclose\nwait 3\nclose\n");
+    game.Append(clicks + "wait 30\nsnapshot " + done + "\nclose\nwait 3\nclose\n");
     ASSERT_EQ(e2e::Game::Wait(pid, 120), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
