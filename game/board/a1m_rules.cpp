@@ -161,8 +161,7 @@ int a1m_timer_bar_width(int limit, int elapsed, int bar_w) {
 }
 
 float a1m_fly_scale(float distance, float normal_len) {
-    const float scale = normal_len > 0 ? distance * 100 / normal_len * 0.01f : 1.0f;
-    return std::max(0.2f, scale);
+    return std::max(0.2f, distance * 100 / normal_len * 0.01f);
 }
 
 void a1m_timer_step(int dt, int growth_k, bool sequence) {
