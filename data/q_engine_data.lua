@@ -130,26 +130,26 @@ gui_static_text = {
     a7_best_time = { { 280, 302, 0, "font_medium_dark", "Best: %s:%s by %s" } },
     a7_best_time_2 = { { 280, 302, 0, "font_medium_dark", "A new best time!" } },
     a7_hero_name_open = {
-      { 280, 362, 0, "font_big", "Icarus" },
-      { 280, 362, 0, "font_big", "Achilles" },
-      { 280, 362, 0, "font_big", "Odysseus" },
-      { 280, 362, 0, "font_big", "Jason" },
-      { 280, 362, 0, "font_big", "Heracles" },
+      { 280, 352, 0, "font_big", "Icarus" },
+      { 280, 352, 0, "font_big", "Achilles" },
+      { 280, 352, 0, "font_big", "Odysseus" },
+      { 280, 352, 0, "font_big", "Jason" },
+      { 280, 352, 0, "font_big", "Heracles" },
     },
-    a7_hero_name_locked = { { 280, 362, 0, "font_big", "A hero waits" } },
+    a7_hero_name_locked = { { 280, 352, 0, "font_big", "A hero waits" } },
     a7_hero_locked = {
-      { 280, 396, 0, "font_medium_dark", "Win this land's levels to free him" },
-      { 280, 396, 0, "font_medium_dark", "Win the first trials of this land" },
-      { 280, 396, 0, "font_medium_dark", "Win the last trials to free him" },
+      { 280, 382, 0, "font_medium_dark", "Win this land's levels to free him" },
+      { 280, 382, 0, "font_medium_dark", "Win the first trials of this land" },
+      { 280, 382, 0, "font_medium_dark", "Win the last trials to free him" },
     },
     a7_hero_open = {
-      { 280, 396, 0, "font_medium_dark", "Icarus joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Achilles joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Odysseus joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Jason joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Heracles joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Icarus joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Achilles joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Odysseus joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Jason joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Heracles joins your cause!" },
     },
-    a7_hero_continue = { { 280, 424, 0, "font_medium_dark", "Click to go on" } },
+    a7_hero_continue = { { 280, 406, 0, "font_medium_dark", "Click to go on" } },
   },
 }
 
@@ -548,26 +548,26 @@ sprites = {
     -- Level summary: the hero niche and its figures, drawn from the window's
     -- top-left corner (560 x 440 panel); the tip window's arrow, its point
     -- the hot spot.
-    hero_back = { "summary_parts", 0, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
-    hero_frame = { "summary_parts", 240, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
+    hero_back = { "summary_parts", 0, 0, 240, 300, 1, "", 0, 160, 34, "", 0, 0 },
+    hero_frame = { "summary_parts", 240, 0, 240, 300, 1, "", 0, 160, 34, "", 0, 0 },
     hero_torch_left = { "summary_parts", 480, 0, 40, 120, 1, "", 0, 96, 150, "", 0, 0 },
     hero_torch_right = { "summary_parts", 520, 0, 40, 120, 1, "", 0, 424, 150, "", 0, 0 },
     a8_arrow = { "summary_parts", 560, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
-    hero_shadow_1 = { "summary_heroes", 0, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_1 = { "summary_heroes", 0, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_1 = { "summary_heroes", 0, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_2 = { "summary_heroes", 200, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_2 = { "summary_heroes", 200, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_2 = { "summary_heroes", 200, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_3 = { "summary_heroes", 400, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_3 = { "summary_heroes", 400, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_3 = { "summary_heroes", 400, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_4 = { "summary_heroes", 600, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_4 = { "summary_heroes", 600, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_4 = { "summary_heroes", 600, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_5 = { "summary_heroes", 800, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_5 = { "summary_heroes", 800, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_5 = { "summary_heroes", 800, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_1 = { "summary_heroes", 0, 0, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_shadow_filled_1 = { "summary_heroes", 0, 260, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_1 = { "summary_heroes", 0, 520, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_shadow_2 = { "summary_heroes", 200, 0, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_shadow_filled_2 = { "summary_heroes", 200, 260, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_2 = { "summary_heroes", 200, 520, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_shadow_3 = { "summary_heroes", 400, 0, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_shadow_filled_3 = { "summary_heroes", 400, 260, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_3 = { "summary_heroes", 400, 520, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_shadow_4 = { "summary_heroes", 600, 0, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_shadow_filled_4 = { "summary_heroes", 600, 260, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_4 = { "summary_heroes", 600, 520, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_shadow_5 = { "summary_heroes", 800, 0, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_shadow_filled_5 = { "summary_heroes", 800, 260, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
+    hero_5 = { "summary_heroes", 800, 520, 200, 260, 1, "", 0, 180, 54, "", 0, 0 },
   },
 }
 
@@ -1218,10 +1218,10 @@ FX = {
   },
 
   -- Level summary. The tiles fly from the basket into the hero's niche (the
-  -- window opens centred: the niche's middle is at 400, 274); the pages
+  -- window opens centred: the niche's middle is at 400, 288); the pages
   -- cross-fade; the hero fades in as his shadow fades out; the texts swap.
   a7_tiles = {
-    stopflags = 2, pos = { 776, 508, 400, 274 },
+    stopflags = 2, pos = { 776, 508, 400, 288 },
     motion = { type = 4, data = { rmin = 0.3, rmax = 0.5, angle_dir = 200, angle_spread = 30 } },
     velocity = { type = 1, param = 1, data = { 0, 250, 250, 100, 500, 500 } },
   },
@@ -1479,8 +1479,8 @@ ps = {
     -- hero appears, the flames of the two torches (hero_torch_xy of the game
     -- data is the left one's place; the right one stands 328 further).
     a7_tiles = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "gold_trail", 0, 0 },
-    a7_tiles_done = { 400, 274, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
-    a7_tiles_done_2 = { 400, 274, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
+    a7_tiles_done = { 400, 288, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
+    a7_tiles_done_2 = { 400, 288, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
     a7_torch_open_hero = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "sparks", 328, 0 },
     hero_torch = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "flame", 0, 0, "flame", 328, 0 },
   },
