@@ -291,7 +291,9 @@ void DrawShadow() {
 void DrawHeroPage() {
     g_back.Draw();
     if (g_hero_animation) {
-        DrawShadow();
+        // Both shadows fade out whole, each at its own place, as the hero comes.
+        g_shadow.Draw();
+        g_shadow_filled.Draw();
         g_hero.Draw();
         g_frame.Draw();
         HeroNameLine(&g_hide_text);
