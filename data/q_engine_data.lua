@@ -779,29 +779,6 @@ sprites = {
     a1m_mosaic_open_3 = { "a1m_picture_3", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
     a1m_mosaic_close_3 = { "a1m_picture_3", 0, 300, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
     a1m_mosaic_small_3 = { "a1m_picture_3", 400, 0, 200, 150, 1, "", 0, 0, 0, "", -1000, -1000 },
-    -- Level summary: the hero niche and its figures, drawn from the window's
-    -- top-left corner (560 x 440 panel); the tip window's arrow, its point
-    -- the hot spot.
-    hero_back = { "summary_parts", 0, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
-    hero_frame = { "summary_parts", 240, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
-    hero_torch_left = { "summary_parts", 480, 0, 40, 120, 1, "", 0, 96, 150, "", 0, 0 },
-    hero_torch_right = { "summary_parts", 520, 0, 40, 120, 1, "", 0, 424, 150, "", 0, 0 },
-    a8_arrow = { "summary_parts", 560, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
-    hero_shadow_1 = { "summary_heroes", 0, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_1 = { "summary_heroes", 0, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_1 = { "summary_heroes", 0, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_2 = { "summary_heroes", 200, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_2 = { "summary_heroes", 200, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_2 = { "summary_heroes", 200, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_3 = { "summary_heroes", 400, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_3 = { "summary_heroes", 400, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_3 = { "summary_heroes", 400, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_4 = { "summary_heroes", 600, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_4 = { "summary_heroes", 600, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_4 = { "summary_heroes", 600, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_5 = { "summary_heroes", 800, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_5 = { "summary_heroes", 800, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_5 = { "summary_heroes", 800, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
     -- Level summary: each hero's shadow and lit shadow over the place of his
     -- portrait (the message box's hero pictures above, which the summary
     -- shares); the tip window's arrow, its point the hot spot.
