@@ -5,6 +5,7 @@
 // level-start sequences, the level-end check, then the fly pool.
 // Draw, in order: back, pieces (unless covered), HUD, big texts, fly pool.
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 
 #include "engine/core/main.h"
@@ -121,6 +122,10 @@ void DrawPiecesUnlessCovered() {
 
 }  // namespace
 
+// ---------------------------------------------------------------------------
+// The level's start
+// ---------------------------------------------------------------------------
+
 void a1m_begin() {
     a1m_state.selected = false;
     a1m_state.swap_running = false;
@@ -200,6 +205,10 @@ void a1m_reset_pieces() {
     a1m_shuffle();
 }
 
+// ---------------------------------------------------------------------------
+// Play: the click, the swap, the timer, the menu tablet
+// ---------------------------------------------------------------------------
+
 void a1m_select_piece() {
     A1M_State& s = a1m_state;
     if (s.swap_running || !a1_input().Up(A1_ACT_CLICK)) return;
@@ -257,6 +266,10 @@ void a1m_stat_menu_input() {
     }
     if (a1m_stat_menu.IsMouseLeave()) CUR_SetNum("cursor_menu");
 }
+
+// ---------------------------------------------------------------------------
+// The frame handlers
+// ---------------------------------------------------------------------------
 
 void a1m_input() {
     a1m_stat_menu_input();
