@@ -2,6 +2,9 @@
 #pragma once
 
 extern int a26_return_mode;  // where closing leads: 0 main menu, 1 board
+// Set while the upgrade window is open over the castle; the window clears it
+// when it builds the chosen part.
+extern bool a26_input_locked;
 
 int a26_open(int offer_upgrade);
 // Swaps a part's picture (part 0-based) after an upgrade.

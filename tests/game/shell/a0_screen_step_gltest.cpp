@@ -138,7 +138,9 @@ TEST_F(ScreenStep, EveryTransitionId) {
         }
         EXPECT_EQ(SCRCONV.current_halo, c.common ? 0 : -1) << "transition " << c.id;
         // Opening the board starts a level, which stops the game here: this folder holds no level.
-        if (c.id != 9 && c.id != 25) {
+        // The trophies and the castle load their pictures on opening, and it holds none.
+        const std::set<int> stop = {9, 25, 34, 35, 38, 40, 43, 44};
+        if (stop.count(c.id) == 0) {
             EXPECT_FALSE(MAIN_QuitFlag) << "transition " << c.id;
         }
     }
