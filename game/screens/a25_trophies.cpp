@@ -218,6 +218,8 @@ int a25_open(int trophy) {
     return 1;
 }
 
+int a25_shown_trophy() { return g_show.presenting ? g_show.shown : -1; }
+
 void a25_close() {
     g_torches.Clear();
     MAIN_ScreenOff(kScreen);

@@ -223,6 +223,8 @@ void a26_build_part(int p) {
     }
 }
 
+bool a26_cloud_active(int k) { return k >= 0 && k < kClouds && g_clouds[k].active; }
+
 void a26_close() {
     Unload();
     g_particles.Clear();

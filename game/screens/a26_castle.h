@@ -13,3 +13,5 @@ void a26_close();
 int a26_input();
 int a26_update();
 int a26_draw();
+// Cloud k (0-based) drifts over the castle.
+bool a26_cloud_active(int k);
