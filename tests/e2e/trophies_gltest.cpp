@@ -2,7 +2,8 @@
 // the first chain-total trophy makes one chain of three on a small level of
 // the test's own. The board leaves for the trophies screen, which presents
 // the trophy; the continue action dismisses it, the hall shows it lit, and
-// the profile on disk marks it owned once the game has closed.
+// the profile on disk marks it owned once the game has closed; Esc leads
+// back to the board.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -73,18 +74,24 @@ TEST(Trophies, AChainEarnsTheTrophyItsPresentationShowsAndTheProfileKeepsIt) {
     std::string text = ReadFile(profile);
     ASSERT_NE(text.find("stat_elements = 0;"), std::string::npos) << text;
     text.replace(text.find("stat_elements = 0;"), 18, "stat_elements = 1497;");
+    if (text.find("is_show_tips = 1;") != std::string::npos)  // a player who has seen the tips
+        text.replace(text.find("is_show_tips = 1;"), 17, "is_show_tips = 0;");
     WriteFile(profile, text);
 
-    const std::string shown = home / "shown.png", hall = home / "hall.png";
-    // Trophy 10 stands in the first column of the third row of the hall.
-    const std::string script = std::string(kToTheBoard) + ChainOfThree() + "move 2 2\nwait 90\nsnapshot " + shown +
-                               "\nclick 400 300\nmove 2 2\nwait 60\nsnapshot " + hall + "\nclose\nwait 3\nclose\n";
+    const std::string board = home / "board.png", shown = home / "shown.png", hall = home / "hall.png",
+                      back = home / "back.png";
+    // Trophy 10 stands in the first column of the third row of the hall;
+    // Esc leads back to the board.
+    const std::string script = std::string(kToTheBoard) + "snapshot " + board + "\n" + ChainOfThree() +
+                               "move 2 2\nwait 90\nsnapshot " + shown +
+                               "\nclick 400 300\nmove 2 2\nwait 60\nsnapshot " + hall +
+                               "\ntap ESCAPE\nwait 80\nsnapshot " + back + "\nclose\nwait 3\nclose\n";
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
 
     if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
-        for (const std::string& shot : {shown, hall})
+        for (const std::string& shot : {board, shown, hall, back})
             fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
     const e2e::Picture s = e2e::LoadPicture(shown), h = e2e::LoadPicture(hall);
     ASSERT_EQ(s.w, 800);
@@ -93,6 +100,10 @@ TEST(Trophies, AChainEarnsTheTrophyItsPresentationShowsAndTheProfileKeepsIt) {
     EXPECT_TRUE(GoldAt(h, 180, 390)) << "the trophy lit in the hall";
     EXPECT_FALSE(GoldAt(h, 290, 390)) << "the next one is not owned";
     EXPECT_FALSE(GoldAt(h, 400, 270)) << "the presentation is gone";
+    // Back on the board, as it was left: its left panel where the hall has a column.
+    const e2e::Picture b = e2e::LoadPicture(board), r = e2e::LoadPicture(back);
+    EXPECT_LT(e2e::PixelsChanged(b, r, 0, 100, 110, 600), 2000) << "the board is back";
+    EXPECT_GT(e2e::PixelsChanged(h, r, 0, 100, 110, 600), 2000) << "the hall has gone";
 
     const std::string saved = ReadFile(profile);
     EXPECT_TRUE(std::regex_search(saved, std::regex("is_trophy = \\{ (false,){10}true,(false,){8}false \\};")))
