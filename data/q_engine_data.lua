@@ -2146,7 +2146,7 @@ do
   S.a25_element1 = { "trophies_sheet", 0, 200, 80, 440, 1, "", 0, 14, 110, "", 0, 0 }
   S.a25_element2 = { "trophies_sheet", 80, 200, 80, 440, 1, "", 0, 706, 110, "", 0, 0 }
   S.a25_light = { "trophies_sheet", 160, 200, 160, 160, 1, "", 1, 400, 270, "", -1001, -1001 }
-  S.a25_tip_back = { "trophies_sheet", 160, 360, 300, 64, 1, "", 0, 0, 0, "", 0, 0 }
+  S.a25_tip_back = { "trophies_sheet", 160, 360, 280, 56, 1, "", 0, 0, 0, "", 0, 0 }
   S.a25_show_back = { "trophies_sheet", 480, 200, 520, 420, 1, "", 0, 140, 80, "", 0, 0 }
   S.a25_trophy_button = { "", 96, 96, 0, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                           -1000, -1000, -1000 }
@@ -2213,32 +2213,33 @@ do
                   { 400, 576, 0, "font_small_white", "Click a trophy you have won to see it up close" } }
   T.a25_show_new = { { 400, 118, 0, "font_big", "A new trophy!" } }
   T.a25_show = { { 400, 118, 0, "font_big", "Your trophy" } }
+  -- Per trophy: its tooltip, then the description of its presentation.
   local trophies = {
-    { "Zeus at Rest", "Three levels in a row won without calling on Zeus." },
-    { "Zeus Sleeps", "Seven levels in a row won without calling on Zeus." },
-    { "Gem Cutter", "Three emeralds gathered in a single chain." },
-    { "Treasurer", "Three hundred emeralds brought to the castle." },
-    { "Zeus Forgotten", "Fifteen levels in a row won without calling on Zeus." },
-    { "Treasury", "Eight hundred emeralds brought to the castle." },
-    { "Emerald Harvest", "Six emeralds gathered in one level." },
-    { "Golden Fleece", "Fifteen hundred emeralds brought to the castle." },
-    { "Long Road", "A chain of ten elements or more." },
-    { "Thunderstorm", "Three line bonuses fired in a single turn." },
-    { "Stonemason", "Fifteen hundred elements removed in chains." },
-    { "Castle Lord", "Every part of the castle built by the smith." },
-    { "Lone Champion", "Five levels in a row won without the heroes." },
-    { "Chain Maker", "Four chains of six or more, one after another." },
-    { "Own Strength", "Two levels in a row won without the heroes." },
-    { "Legend", "Ten levels in a row won without the heroes." },
-    { "Hero's Band", "The seventh hero has joined your band." },
-    { "Chain Master", "Eight chains of six or more, one after another." },
-    { "Titan's Labour", "Six thousand elements removed in chains." },
-    { "Olympian", "Every other trophy of the hall is yours." },
+    { "Zeus at Rest: 3 wins, no Zeus", "Three levels in a row won without calling on Zeus." },
+    { "Zeus Sleeps: 7 wins, no Zeus", "Seven levels in a row won without calling on Zeus." },
+    { "Gem Cutter: 3 emeralds, 1 chain", "Three emeralds gathered in a single chain." },
+    { "Treasurer: 300 emeralds", "Three hundred emeralds brought to the castle." },
+    { "Zeus Forgotten: 15 wins, no Zeus", "Fifteen levels in a row won without calling on Zeus." },
+    { "Treasury: 800 emeralds", "Eight hundred emeralds brought to the castle." },
+    { "Emerald Harvest: 6 in a level", "Six emeralds gathered in one level." },
+    { "Golden Fleece: 1500 emeralds", "Fifteen hundred emeralds brought to the castle." },
+    { "Long Road: a chain of 10", "A chain of ten elements or more." },
+    { "Thunderstorm: 3 bonuses, 1 turn", "Three line bonuses fired in a single turn." },
+    { "Stonemason: 1500 elements", "Fifteen hundred elements removed in chains." },
+    { "Castle Lord: the whole castle", "Every part of the castle built by the smith." },
+    { "Lone Champion: 5 wins, no heroes", "Five levels in a row won without the heroes." },
+    { "Chain Maker: 4 long chains", "Four chains of six or more, one after another." },
+    { "Own Strength: 2 wins, no heroes", "Two levels in a row won without the heroes." },
+    { "Legend: 10 wins, no heroes", "Ten levels in a row won without the heroes." },
+    { "Hero's Band: the seventh hero", "The seventh hero has joined your band." },
+    { "Chain Master: 8 long chains", "Eight chains of six or more, one after another." },
+    { "Titan's Labour: 6000 elements", "Six thousand elements removed in chains." },
+    { "Olympian: every other trophy", "Every other trophy of the hall is yours." },
   }
   T.a25_trophy_desc, T.a25_trophy_tip = {}, {}
   for n, t in ipairs(trophies) do
     T.a25_trophy_desc[n] = { 400, 440, 0, "font_medium_white", t[2] }
-    T.a25_trophy_tip[n] = { 0, 0, 1, "font_small_white", t[1] }
+    T.a25_trophy_tip[n] = { 0, 0, 0, "font_small_white", t[1] }
   end
 end
 

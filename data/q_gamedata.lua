@@ -504,10 +504,12 @@ trophies = {
   elements_chain = 10,
   turn_emeralds = 3,
   -- The trophies screen: the size of each owned trophy (by number), and
-  -- where the tooltip's plate and its text stand from the pointer.
+  -- where the tooltip's plate (280 x 56) and the middle of its text stand
+  -- from the pointer: above it and centred, so that the outer columns'
+  -- tips stay on the screen.
   trophy_scale = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.1 },
-  tip_back_dx = 14, tip_back_dy = 18,
-  tip_text_dx = 30, tip_text_dy = 40,
+  tip_back_dx = -140, tip_back_dy = -66,
+  tip_text_dx = 0, tip_text_dy = -38,
   -- The castle: how long the finished castle is admired before its trophy (ms).
   allcastle_time = 1500,
 }

@@ -193,7 +193,7 @@ int main(int argc, char** argv) {
         tools::Cell(cr, 0, 200, 80, 440, [](cairo_t* c) { Column(c, 80, 440); });
         tools::Cell(cr, 80, 200, 80, 440, [](cairo_t* c) { Column(c, 80, 440); });
         tools::Cell(cr, 160, 200, 160, 160, [](cairo_t* c) { Light(c, 160, 160); });
-        tools::Cell(cr, 160, 360, 300, 64, [](cairo_t* c) { Plate(c, 300, 64); });
+        tools::Cell(cr, 160, 360, 280, 56, [](cairo_t* c) { Plate(c, 280, 56); });
         tools::Cell(cr, 480, 200, 520, 420, [](cairo_t* c) { Plate(c, 520, 420); });
     });
     for (int t = 0; t < kTrophies; ++t) {
