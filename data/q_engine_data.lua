@@ -80,6 +80,48 @@ gui_static_text = {
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
                  { 190, 112, 0, "font_medium_dark", "Your progress is kept." } },
+    -- Exit confirmation (screen 10), from the top-left of its 380 x 220 panel.
+    a10_sure = { { 190, 62, 0, "font_big", "Quit the game?" },
+                 { 190, 112, 0, "font_medium_dark", "The gods will wait for you." } },
+    -- Message box (screen 11): a11_info is 380 x 220, a11_info_customlevel
+    -- 460 x 300, a11_info_mosaic 560 x 440.
+    a11_restart = { { 190, 62, 0, "font_medium_dark", "The new setting takes effect" },
+                    { 190, 94, 0, "font_medium_dark", "when the game starts again." } },
+    a11_wallpaper_unavailable = {
+      { 190, 78, 0, "font_medium_dark", "Win the first mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the second mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the third mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the fourth mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the fifth mosaic to earn it." },
+    },
+    a11_wallpaper_confirm = { { 190, 78, 0, "font_medium_dark", "Make it your desktop wallpaper?" } },
+    a11_wallpaper_set = { { 190, 62, 0, "font_big", "Done!" },
+                          { 190, 112, 0, "font_medium_dark", "Your desktop wears it now." } },
+    a11_map_customlevel = {
+      { 230, 40, 0, "font_big", "Level %s" },
+      { 40, 80, 1, "font_medium_dark", "Best score" },
+      { 40, 146, 1, "font_medium_dark", "Best time" },
+      { 420, 80, 2, "font_medium_dark", "%i" },
+      { 420, 146, 2, "font_medium_dark", "%s:%s" },
+      { 60, 108, 1, "font_medium_gold", "%s" },
+      { 60, 174, 1, "font_medium_gold", "%s" },
+    },
+    a11_map_customlevel_mosaic = { { 230, 110, 0, "font_medium_dark", "Play this mosaic again?" } },
+    a11_continue_newgame = { { 190, 62, 0, "font_big", "Start anew?" },
+                             { 190, 112, 0, "font_medium_dark", "The saved game will be lost." } },
+    a11_mosaic_start = { { 280, 40, 0, "font_big", "Piece the mosaic together" } },
+    a11_mosaic_win_wallpaper = { { 280, 40, 0, "font_big", "A new wallpaper is yours!" } },
+    a11_mosaic_win_empty = { { 280, 40, 0, "font_big", "The mosaic is whole!" } },
+    a11_mosaic_lose = { { 280, 40, 0, "font_big", "The mosaic stays broken" } },
+    a11_hero_name = {
+      { 280, 338, 0, "font_medium_dark", "Perseus" },
+      { 280, 338, 0, "font_medium_dark", "Theseus" },
+      { 280, 338, 0, "font_medium_dark", "Heracles" },
+      { 280, 338, 0, "font_medium_dark", "Jason" },
+      { 280, 338, 0, "font_medium_dark", "Odysseus" },
+    },
+    -- Difficulty (screen 20), over its 460 x 300 panel.
+    a20_dif = { { 230, 24, 0, "font_medium_dark", "How hard shall the trials be?" } },
     -- In-game menu: its title over the four buttons of the 320 x 420 panel.
     a4_text = { { 160, 52, 0, "font_big", "Paused" } },
     -- Options: the names of the controls, left of them in the 560 x 440 panel.
@@ -143,6 +185,39 @@ gui_static_text = {
     a6_result_default_name = { { "Nobody" } },
     -- The file the chosen wallpaper is written to in the user's folder.
     a21_wallpaper_name = { { "oltravia_wallpaper" } },
+    -- Level summary, from the top-left corner of its 560 x 440 panel: the
+    -- result page, then the hero page (the hero of each location, and the
+    -- one after the last; what the locked niche says by hero kind).
+    a7_level_num = { { 280, 40, 0, "font_big", "Level %s" } },
+    a7_score_title = { { 280, 104, 0, "font_medium_dark", "Score" } },
+    a7_score = { { 280, 136, 0, "font_big", "%i" } },
+    a7_best_score = { { 280, 174, 0, "font_medium_dark", "Best: %i by %s" } },
+    a7_best_score_2 = { { 280, 174, 0, "font_medium_dark", "A new best score!" } },
+    a7_time_title = { { 280, 232, 0, "font_medium_dark", "Time" } },
+    a7_time = { { 280, 264, 0, "font_big", "%s:%s" } },
+    a7_best_time = { { 280, 302, 0, "font_medium_dark", "Best: %s:%s by %s" } },
+    a7_best_time_2 = { { 280, 302, 0, "font_medium_dark", "A new best time!" } },
+    a7_hero_name_open = {
+      { 280, 362, 0, "font_big", "Icarus" },
+      { 280, 362, 0, "font_big", "Achilles" },
+      { 280, 362, 0, "font_big", "Odysseus" },
+      { 280, 362, 0, "font_big", "Jason" },
+      { 280, 362, 0, "font_big", "Heracles" },
+    },
+    a7_hero_name_locked = { { 280, 362, 0, "font_big", "A hero waits" } },
+    a7_hero_locked = {
+      { 280, 396, 0, "font_medium_dark", "Win this land's levels to free him" },
+      { 280, 396, 0, "font_medium_dark", "Win the first trials of this land" },
+      { 280, 396, 0, "font_medium_dark", "Win the last trials to free him" },
+    },
+    a7_hero_open = {
+      { 280, 396, 0, "font_medium_dark", "Icarus joins your cause!" },
+      { 280, 396, 0, "font_medium_dark", "Achilles joins your cause!" },
+      { 280, 396, 0, "font_medium_dark", "Odysseus joins your cause!" },
+      { 280, 396, 0, "font_medium_dark", "Jason joins your cause!" },
+      { 280, 396, 0, "font_medium_dark", "Heracles joins your cause!" },
+    },
+    a7_hero_continue = { { 280, 424, 0, "font_medium_dark", "Click to go on" } },
   },
 }
 
@@ -174,6 +249,11 @@ gui_static_long = {
     -- The start screen goes on to the main menu by itself after this many ms.
     a13_time_go = { { 20000 } },
     a22_sure_num = { { 2 } },
+    -- Exit confirmation and message box.
+    a10_sure_num = { { 2 } },
+    a11_restart_num = { { 2 } },
+    a11_wallpaper_set_num = { { 2 } },
+    a11_continue_newgame_num = { { 2 } },
     -- In-game menu, abort game, continue or new game.
     a4_text_num = { { 1 } },
     a14_text_num = { { 2 } },
@@ -255,6 +335,14 @@ textures = {
     board_cells = "pictures\\board_cells.png",
     board_hud = "pictures\\board_hud.png",
     board_heroes = "pictures\\board_heroes.png",
+    -- Message box (tools/gen_heroes): the mosaic boxes' hero portraits, their
+    -- back and frame, and the torches.
+    hero = "pictures\\hero.png",
+    -- Level summary and tip window (tools/gen_summary_tips): the heroes as
+    -- shadows, lit shadows and figures (200 x 260 each, a column per hero),
+    -- and the niche, its frame, the torches and the tip's arrow.
+    summary_heroes = "pictures\\summary_heroes.png",
+    summary_parts = "pictures\\summary_parts.png",
     -- The players' row highlight and the high scores' medals (tools/gen_players).
     players = "pictures\\players.png",
   },
@@ -355,6 +443,17 @@ sprites = {
     tip_back_small = { "win_tip_small", 0, 0, 364, 194, 1, "", 0, 0, 0, "", 0, 0 },
     tip_back_big = { "win_tip_big", 0, 0, 464, 264, 1, "", 0, 0, 0, "", 0, 0 },
     tip_rosette = { "win_ornaments", 80, 0, 24, 24, 1, "", 0, 0, 0, "", 0, 0 },
+    -- Message box: the hero picture of the mosaic boxes, placed from the
+    -- top-left of the 560 x 440 panel; hero_<n> is the picture of mosaic n.
+    hero_back = { "hero", 0, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
+    hero_frame = { "hero", 200, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
+    hero_torch_left = { "hero", 400, 0, 60, 170, 1, "", 0, 90, 110, "", 0, 0 },
+    hero_torch_right = { "hero", 460, 0, 60, 170, 1, "", 0, 410, 110, "", 0, 0 },
+    hero_1 = { "hero", 0, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_2 = { "hero", 160, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_3 = { "hero", 320, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_4 = { "hero", 480, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_5 = { "hero", 640, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
     -- The board's field (board_cells): every picture centred in its 64 x 64
     -- grid cell; cells are 58 x 50 hexagons, elements about 44 x 44. Lights,
     -- glints, halos and bolts add their light (blend 1).
@@ -566,6 +665,29 @@ sprites = {
     a1_herotext_back = { "board_heroes", 384, 330, 256, 96, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- Level summary: the hero niche and its figures, drawn from the window's
+    -- top-left corner (560 x 440 panel); the tip window's arrow, its point
+    -- the hot spot.
+    hero_back = { "summary_parts", 0, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
+    hero_frame = { "summary_parts", 240, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
+    hero_torch_left = { "summary_parts", 480, 0, 40, 120, 1, "", 0, 96, 150, "", 0, 0 },
+    hero_torch_right = { "summary_parts", 520, 0, 40, 120, 1, "", 0, 424, 150, "", 0, 0 },
+    a8_arrow = { "summary_parts", 560, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
+    hero_shadow_1 = { "summary_heroes", 0, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_filled_1 = { "summary_heroes", 0, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_1 = { "summary_heroes", 0, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_2 = { "summary_heroes", 200, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_filled_2 = { "summary_heroes", 200, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_2 = { "summary_heroes", 200, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_3 = { "summary_heroes", 400, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_filled_3 = { "summary_heroes", 400, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_3 = { "summary_heroes", 400, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_4 = { "summary_heroes", 600, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_filled_4 = { "summary_heroes", 600, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_4 = { "summary_heroes", 600, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_5 = { "summary_heroes", 800, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_filled_5 = { "summary_heroes", 800, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_5 = { "summary_heroes", 800, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
   },
 }
 
@@ -1232,6 +1354,54 @@ FX = {
     stopflags = 1, lifetime = 2000,
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1700, 255, 255, 2000, 0, 0 } },
   },
+
+  -- Level summary. The tiles fly from the basket into the hero's niche (the
+  -- window opens centred: the niche's middle is at 400, 274); the pages
+  -- cross-fade; the hero fades in as his shadow fades out; the texts swap.
+  a7_tiles = {
+    stopflags = 2, pos = { 776, 508, 400, 274 },
+    motion = { type = 4, data = { rmin = 0.3, rmax = 0.5, angle_dir = 200, angle_spread = 30 } },
+    velocity = { type = 1, param = 1, data = { 0, 250, 250, 100, 500, 500 } },
+  },
+  a7_change_1 = {
+    stopflags = 1, lifetime = 400,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 400, 255, 255 } },
+  },
+  a7_change_2 = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 300, 0, 0 } },
+  },
+  a7_open_hero = {
+    stopflags = 1, lifetime = 1200,
+    hscale = { type = 1, param = 0, data = { 0, 0.92, 0.92, 1200, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 1200, 255, 255 } },
+  },
+  a7_open_hero_hide = {
+    stopflags = 1, lifetime = 1200,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1200, 0, 0 } },
+  },
+  a7_open_text = {
+    stopflags = 1, lifetime = 1400,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 0, 0, 1400, 255, 255 } },
+  },
+  a7_hide_text = {
+    stopflags = 1, lifetime = 600,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 0, 0 } },
+  },
+  a7_open_text_continue = {
+    stopflags = 1, lifetime = 2000,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 1500, 0, 0, 2000, 255, 255 } },
+  },
+  a7_open_text_continue_fast = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
+  },
+  -- The tip's arrow nods toward what it points at.
+  a8_arrow = {
+    stopflags = 1, restarts = -1, lifetime = 900,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.15, 1.15, 900, 1, 1 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 0.85, 0.85, 900, 1, 1 } },
+  },
 }
 
 -- Mouse cursors: cursors.CURSORS maps a cursor name to
@@ -1355,6 +1525,8 @@ ps = {
   SOURCE_PS = {
     sparks = { "particles\\burst.ps", "particle_1", 50, 1 },
     flame = { "particles\\torch.ps", "particle_0", 50, 1 },
+    -- Message box: the flame over the hero's frame in the mosaic boxes.
+    hero_torch = { "particles\\torch.ps", "particle_0", 50, 1 },
     trail = { "particles\\trail.ps", "particle_2", 50, 2 },
     glow = { "particles\\glow.ps", "particle_3", 30, 1 },
     button_sparks = { "particles\\button_sparks.ps", "particle_1", 50, 1 },
@@ -1449,6 +1621,14 @@ ps = {
     a1_bonus_time_add = { 776, 260, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_2", 0, 0, "bolt_flash", 0, 0 },
     a1_award_lives = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
     a1_lose_life = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
+    -- Level summary: the tiles' trail, the bursts as they land and as the
+    -- hero appears, the flames of the two torches (hero_torch_xy of the game
+    -- data is the left one's place; the right one stands 328 further).
+    a7_tiles = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "gold_trail", 0, 0 },
+    a7_tiles_done = { 400, 274, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
+    a7_tiles_done_2 = { 400, 274, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
+    a7_torch_open_hero = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "sparks", 328, 0 },
+    hero_torch = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "flame", 0, 0, "flame", 328, 0 },
   },
 }
 
@@ -1593,9 +1773,9 @@ gui_ld = {
                     true, "", "ps_button_hover", "ps_button_press" },
     a11_map_no = { "button_stone", 278, 176, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                    "", "", "ps_button_press" },
-    a11_replay = { "button_gold", 102, 176, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
+    a11_replay = { "button_gold", 140, 256, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
                    true, "", "ps_button_hover", "ps_button_press" },
-    a11_cancel = { "button_stone", 278, 176, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a11_cancel = { "button_stone", 320, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                    true, "", "", "ps_button_press" },
     a11_mosaic_start_play = { "button_gold", 192, 396, 0, "Play", "font_medium_dark", "font_medium_white",
                               "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
@@ -1755,8 +1935,9 @@ gui_ld.CHECKS = {
   -- Help (help panel 680 x 500), bottom left: ticked = no help before levels.
   a18_show = { "check_box", 40, 440, 1, "Do not show the help before levels", "font_medium_dark",
                "font_medium_dark", "font_medium_dark", false, true },
-  -- Tips (panels 340 x 170 and 440 x 240), bottom left: ticked = tips off.
-  a8_show = { "check_box", 20, 126, 1, "Do not show tips", "font_medium_dark", "font_medium_dark",
+  -- Tips (panels 340 x 170 and 440 x 240; the big one holds every tip),
+  -- bottom left: ticked = tips off.
+  a8_show = { "check_box", 24, 188, 1, "Do not show tips", "font_medium_dark", "font_medium_dark",
               "font_medium_dark", false, true },
 }
 

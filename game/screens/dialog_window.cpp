@@ -94,7 +94,7 @@ int dialog_update(dialog_window& d, void (*close)()) {
     return 1;
 }
 
-int dialog_draw(dialog_window& d, const dialog_control* controls, int count, void (*extra)()) {
+int dialog_draw(dialog_window& d, const dialog_control* controls, int count, void (*extra)(), void (*after)()) {
     const bool fading = d.opening || d.closing;
     if (fading) VID_SetGlobalColor(d.effect.GetAlpha(), 255, 255, 255);
     WIN_Draw(d.window, 1);
@@ -107,6 +107,7 @@ int dialog_draw(dialog_window& d, const dialog_control* controls, int count, voi
         for (int i = 0; i < texts; ++i) printer.FNT_PrintStaticWin(d.window, i, d.text_key);
     }
     for (int i = 0; i < count; ++i) controls[i].button->Draw();
+    if (after) after();
     if (fading) VID_ResetGlobalColor();
     return 1;
 }

@@ -50,8 +50,10 @@ int dialog_input(dialog_window& d, void (*cancel)(), const dialog_control* contr
 // `close` is the dialog's own close, called once the closing effect has ended.
 int dialog_update(dialog_window& d, void (*close)());
 // Draws the window, then `extra` when given (the dialog's own pictures and
-// texts), the numbered texts and the controls, all under the same fade.
-int dialog_draw(dialog_window& d, const dialog_control* controls, int count, void (*extra)() = nullptr);
+// texts), the numbered texts, the controls and last `after` when given, all
+// under the same fade.
+int dialog_draw(dialog_window& d, const dialog_control* controls, int count, void (*extra)() = nullptr,
+                void (*after)() = nullptr);
 // Starts the closing effect; nothing once the dialog is already closing.
 void dialog_begin_close(dialog_window& d);
 // Deletes the window, clears the parent's flag and turns the screen off.

@@ -77,6 +77,7 @@ TEST_F(LeaveDialogs, ContinueFadesAndNewGameAsksFirst) {
     EXPECT_FALSE(SCRCONV_IsPlaying());
     MAIN_ScreenOff(11);
     a15_blocked = false;
+    ASSERT_TRUE(Frames(2));  // the buttons stood still while the box blocked the window
 
     ASSERT_TRUE(Click(kLeft[0], kLeft[1], 5));
     EXPECT_EQ(SCRCONV.guid, 16);

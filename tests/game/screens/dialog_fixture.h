@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <string>
 
 #include "engine/core/ini.h"
@@ -33,6 +34,14 @@ namespace testsupport {
 
 constexpr int kEscape = 0x1B;
 
+// The handlers of one screen, run in a frame as the shell's dispatch does.
+struct Screen {
+    int id;
+    int (*input)();
+    int (*update)();
+    int (*draw)();
+};
+
 class DialogTest : public ::testing::Test {
 protected:
     TempDir user;
@@ -58,6 +67,7 @@ protected:
         ASSERT_TRUE(VID_Init());
         ASSERT_EQ(INPUT_Init(), 1);
         ACT_Init();
+        SND_UseDevice(false);  // no sound card here; the mixer runs without one
         SND_Init();
         FNT_Init();
         MAIN_ScreenInit();
@@ -70,6 +80,7 @@ protected:
         a0_set_option_defaults();
         a0_init_players();
         a0_create_actions();
+        a0_load_sounds();
         CUR_SetNum("cursor_menu");
     }
     void TearDown() override {
@@ -80,6 +91,7 @@ protected:
             FNT_ForgetAll();
             VID_Destroy();
             SND_Shutdown();
+            SND_UseDevice(true);
             MAIN_Hge->System_Shutdown();
         }
         MAIN_EngineAlive = true;
@@ -114,6 +126,59 @@ protected:
     static void Inside(const CGuiButton& b, int& x, int& y) {
         x = b.GetDrawX() + 12;
         y = b.GetDrawY() + 12;
+    }
+    // The live window of a description, -1 when none.
+    static int WindowOf(const char* desc) {
+        for (int i = 0; i < WIN_MAX_WINDOWS; ++i)
+            if (WIN_Windows[i].used && std::strcmp(WIN_Windows[i].desc_name, desc) == 0) return i;
+        return -1;
+    }
+    // A point inside the placed button `name` as it stands in the live window `desc`.
+    static void PointOn(const char* desc, const char* name, int& x, int& y) {
+        CGuiButton probe;
+        probe.Create(name, WindowOf(desc), -1000, -1000);
+        Inside(probe, x, y);
+    }
+
+    // One frame: the pointer and button, Esc released in it when `escape`
+    // (down in a frame of its own before), then the screen's handlers by its
+    // flags, the draw in a scene of its own.
+    void Frame(const Screen& s, int x, int y, bool down, bool escape = false) {
+        if (escape) {
+            Key(kEscape, true);
+            Input(x, y, held_);
+            Handlers(s);
+            Key(kEscape, false);
+        }
+        Input(x, y, down);
+        Handlers(s);
+    }
+    void Handlers(const Screen& s) {
+        if (MAIN_ScreenIsInputOn(s.id)) {
+            EXPECT_EQ(s.input(), 1);
+        }
+        if (MAIN_ScreenIsUpdateOn(s.id)) {
+            EXPECT_EQ(s.update(), 1);
+        }
+        if (MAIN_ScreenIsDrawOn(s.id) && s.draw) {
+            MAIN_Hge->Gfx_BeginScene(0);
+            EXPECT_EQ(s.draw(), 1);
+            MAIN_Hge->Gfx_ReadFrame(&frame_);
+            MAIN_Hge->Gfx_EndScene();
+        }
+    }
+    void Idle(const Screen& s, int frames) {
+        for (int i = 0; i < frames; ++i) Frame(s, 5, 5, false);
+    }
+    // A click on the placed button `name` of the window `desc`: the pointer
+    // rests on it until its hover strip has run (a button takes no press
+    // while its strip moves), presses and releases.
+    void Click(const Screen& s, const char* desc, const char* name) {
+        int x = 0, y = 0;
+        PointOn(desc, name, x, y);
+        for (int i = 0; i < 15; ++i) Frame(s, x, y, false);
+        for (int i = 0; i < 15; ++i) Frame(s, x, y, true);
+        Frame(s, x, y, false);
     }
 };
 
