@@ -137,6 +137,32 @@ gui_static_text = {
                  { 190, 112, 0, "font_medium_dark", "The level in play is not kept." } },
     a15_text = { { 190, 62, 0, "font_big", "A journey awaits" },
                  { 190, 112, 0, "font_medium_dark", "Go on with it, or begin anew?" } },
+    -- Myths: the title, a sealed myth's words and an open myth's name
+    -- (the ninth names the player).
+    a24_title = { { 400, 36, 0, "font_big", "Myths of Oltravia" },
+                  { 400, 84, 0, "font_medium_white", "Every hero won back brings a story to light" } },
+    a24_myth_close = {
+      { 540, 290, 0, "font_medium_white", "This story is still sealed by Zeus" },
+      { 540, 290, 0, "font_medium_white", "This story is still sealed by the sun" },
+      { 540, 290, 0, "font_medium_white", "This story is still lost at sea" },
+      { 540, 290, 0, "font_medium_white", "This story still sleeps in the tent" },
+      { 540, 290, 0, "font_medium_white", "This story still hangs in the grove" },
+      { 540, 290, 0, "font_medium_white", "This story is still turned to stone" },
+      { 540, 290, 0, "font_medium_white", "This story is still lost in the maze" },
+      { 540, 290, 0, "font_medium_white", "This story still waits for its labour" },
+      { 540, 290, 0, "font_medium_white", "This story is yours to finish" },
+    },
+    a24_myth_name = {
+      { 540, 496, 0, "font_big", "Zeus and the Titans" },
+      { 540, 496, 0, "font_big", "The Wings of Icarus" },
+      { 540, 496, 0, "font_big", "Odysseus and the Cyclops" },
+      { 540, 496, 0, "font_big", "The Wrath of Achilles" },
+      { 540, 496, 0, "font_big", "Jason and the Fleece" },
+      { 540, 496, 0, "font_big", "Perseus and Medusa" },
+      { 540, 496, 0, "font_big", "Theseus in the Labyrinth" },
+      { 540, 496, 0, "font_big", "The Labours of Heracles" },
+      { 540, 496, 0, "font_big", "The Light of %s" },
+    },
     a16_default_name = { { "Player" } },
     -- Players (board panel 560 x 440): the title, and each row's name
     -- centred on the row's point (a9_player_x, a9_player_y + i * a9_player_dy).
@@ -193,26 +219,26 @@ gui_static_text = {
     a7_best_time = { { 280, 302, 0, "font_medium_dark", "Best: %s:%s by %s" } },
     a7_best_time_2 = { { 280, 302, 0, "font_medium_dark", "A new best time!" } },
     a7_hero_name_open = {
-      { 280, 362, 0, "font_big", "Icarus" },
-      { 280, 362, 0, "font_big", "Achilles" },
-      { 280, 362, 0, "font_big", "Odysseus" },
-      { 280, 362, 0, "font_big", "Jason" },
-      { 280, 362, 0, "font_big", "Heracles" },
+      { 280, 352, 0, "font_big", "Icarus" },
+      { 280, 352, 0, "font_big", "Achilles" },
+      { 280, 352, 0, "font_big", "Odysseus" },
+      { 280, 352, 0, "font_big", "Jason" },
+      { 280, 352, 0, "font_big", "Heracles" },
     },
-    a7_hero_name_locked = { { 280, 362, 0, "font_big", "A hero waits" } },
+    a7_hero_name_locked = { { 280, 352, 0, "font_big", "A hero waits" } },
     a7_hero_locked = {
-      { 280, 396, 0, "font_medium_dark", "Win this land's levels to free him" },
-      { 280, 396, 0, "font_medium_dark", "Win the first trials of this land" },
-      { 280, 396, 0, "font_medium_dark", "Win the last trials to free him" },
+      { 280, 382, 0, "font_medium_dark", "Win this land's levels to free him" },
+      { 280, 382, 0, "font_medium_dark", "Win the first trials of this land" },
+      { 280, 382, 0, "font_medium_dark", "Win the last trials to free him" },
     },
     a7_hero_open = {
-      { 280, 396, 0, "font_medium_dark", "Icarus joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Achilles joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Odysseus joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Jason joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Heracles joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Icarus joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Achilles joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Odysseus joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Jason joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Heracles joins your cause!" },
     },
-    a7_hero_continue = { { 280, 424, 0, "font_medium_dark", "Click to go on" } },
+    a7_hero_continue = { { 280, 406, 0, "font_medium_dark", "Click to go on" } },
   },
 }
 
@@ -292,6 +318,17 @@ gui_static_double = {
 textures = {
   TEXTURES = {
     a13_back = "pictures\\a13_back.png",
+    -- Comics (tools/gen_comics): full-screen pages, comic 1 before the
+    -- campaign, comic 2 at its end.
+    a23_comics_1_0 = "pictures\\a23_comics_1_0.png",
+    a23_comics_1_1 = "pictures\\a23_comics_1_1.png",
+    a23_comics_1_2 = "pictures\\a23_comics_1_2.png",
+    a23_comics_2_0 = "pictures\\a23_comics_2_0.png",
+    a23_comics_2_1 = "pictures\\a23_comics_2_1.png",
+    a23_comics_2_2 = "pictures\\a23_comics_2_2.png",
+    -- Myths (tools/gen_myths): the nine tablets and the chain; the hall behind them.
+    myths = "pictures\\myths.png",
+    myths_back = "pictures\\myths_back.png",
     test_strip = "pictures\\test_strip.png",
     cursors = "pictures\\cursors.png",
     particles = "pictures\\particles.png",
@@ -334,11 +371,9 @@ textures = {
     -- Message box (tools/gen_heroes): the mosaic boxes' hero portraits, their
     -- back and frame, and the torches.
     hero = "pictures\\hero.png",
-    -- Level summary and tip window (tools/gen_summary_tips): the heroes as
-    -- shadows, lit shadows and figures (200 x 260 each, a column per hero),
-    -- and the niche, its frame, the torches and the tip's arrow.
+    -- Level summary and tip window (tools/gen_summary_tips): the heroes'
+    -- shadows and lit shadows (160 x 190, a column per hero), and the tip's arrow.
     summary_heroes = "pictures\\summary_heroes.png",
-    summary_parts = "pictures\\summary_parts.png",
     -- The players' row highlight and the high scores' medals (tools/gen_players).
     players = "pictures\\players.png",
   },
@@ -355,6 +390,28 @@ textures = {
 sprites = {
   SPRITES = {
     a13_back = { "a13_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    -- Comics: one page a texture, drawn from the top-left corner.
+    a23_comics_1_0 = { "a23_comics_1_0", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_1_1 = { "a23_comics_1_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_1_2 = { "a23_comics_1_2", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_2_0 = { "a23_comics_2_0", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_2_1 = { "a23_comics_2_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_2_2 = { "a23_comics_2_2", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    -- Myths: the hall, the tablets (440 x 340, in rows of three) right of the
+    -- buttons, and the chain laid over a sealed myth's button.
+    a24_back = { "myths_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a24_myth_1 = { "myths", 0, 0, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_2 = { "myths", 440, 0, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_3 = { "myths", 880, 0, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_4 = { "myths", 0, 340, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_5 = { "myths", 440, 340, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_6 = { "myths", 880, 340, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_7 = { "myths", 0, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_8 = { "myths", 440, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_9 = { "myths", 880, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_chain = { "myths", 0, 1020, 60, 24, 1, "", 0, 0, 0, "", -1001, -1001 },
+    -- The light flaring behind an unlocked myth (a soft glow, added).
+    scrconv_halo_2 = { "particles", 96, 0, 32, 32, 1, "", 1, 540, 290, "", -1001, -1001 },
     test_strip = { "test_strip", 0, 0, 64, 64, 8, 120, 0, 400, 300, "", -1001, -1001 },
     fx_demo = { "test_strip", 0, 0, 64, 64, 8, "fx_demo_frames", 0, 400, 470, "fx_demo_path", -1001, -1001 },
     cursor_menu = { "cursors", 0, 0, 32, 32, 1, "", 0, 0, 0, "", 0, 0 },
@@ -664,29 +721,20 @@ sprites = {
     a1_herotext_back = { "board_heroes", 384, 330, 256, 96, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
-    -- Level summary: the hero niche and its figures, drawn from the window's
-    -- top-left corner (560 x 440 panel); the tip window's arrow, its point
-    -- the hot spot.
-    hero_back = { "summary_parts", 0, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
-    hero_frame = { "summary_parts", 240, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
-    hero_torch_left = { "summary_parts", 480, 0, 40, 120, 1, "", 0, 96, 150, "", 0, 0 },
-    hero_torch_right = { "summary_parts", 520, 0, 40, 120, 1, "", 0, 424, 150, "", 0, 0 },
-    a8_arrow = { "summary_parts", 560, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
-    hero_shadow_1 = { "summary_heroes", 0, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_1 = { "summary_heroes", 0, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_1 = { "summary_heroes", 0, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_2 = { "summary_heroes", 200, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_2 = { "summary_heroes", 200, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_2 = { "summary_heroes", 200, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_3 = { "summary_heroes", 400, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_3 = { "summary_heroes", 400, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_3 = { "summary_heroes", 400, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_4 = { "summary_heroes", 600, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_4 = { "summary_heroes", 600, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_4 = { "summary_heroes", 600, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_5 = { "summary_heroes", 800, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_5 = { "summary_heroes", 800, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_5 = { "summary_heroes", 800, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    -- Level summary: each hero's shadow and lit shadow over the place of his
+    -- portrait (the message box's hero pictures above, which the summary
+    -- shares); the tip window's arrow, its point the hot spot.
+    a8_arrow = { "summary_heroes", 800, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
+    hero_shadow_1 = { "summary_heroes", 0, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_1 = { "summary_heroes", 0, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_2 = { "summary_heroes", 160, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_2 = { "summary_heroes", 160, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_3 = { "summary_heroes", 320, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_3 = { "summary_heroes", 320, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_4 = { "summary_heroes", 480, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_4 = { "summary_heroes", 480, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_5 = { "summary_heroes", 640, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_5 = { "summary_heroes", 640, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
   },
 }
 
@@ -774,6 +822,24 @@ FX = {
     stopflags = 1, lifetime = 200,
     hscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 0.7, 0.7 } },
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
+  },
+
+  -- Comics: a new page fades in over the old one.
+  a23_change = {
+    stopflags = 1, lifetime = 600,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  -- Myths: an unlocked myth's tablet swells in out of the light, and a halo
+  -- flares behind it.
+  a24_open_myth = {
+    stopflags = 1, lifetime = 1400,
+    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 1000, 1.06, 1.06, 1400, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 900, 255, 255 } },
+  },
+  a24_halo = {
+    stopflags = 1, lifetime = 1800, pos = { 540, 290, 540, 290 },
+    hscale = { type = 1, param = 0, data = { 0, 3, 3, 1800, 14, 14 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 1800, 0, 0 } },
   },
 
   -- The demonstration sprite of the start screen: it swings along a random
@@ -1383,10 +1449,10 @@ FX = {
   },
 
   -- Level summary. The tiles fly from the basket into the hero's niche (the
-  -- window opens centred: the niche's middle is at 400, 274); the pages
+  -- window opens centred: the hero's middle is at 400, 303); the pages
   -- cross-fade; the hero fades in as his shadow fades out; the texts swap.
   a7_tiles = {
-    stopflags = 2, pos = { 776, 508, 400, 274 },
+    stopflags = 2, pos = { 776, 508, 400, 303 },
     motion = { type = 4, data = { rmin = 0.3, rmax = 0.5, angle_dir = 200, angle_spread = 30 } },
     velocity = { type = 1, param = 1, data = { 0, 250, 250, 100, 500, 500 } },
   },
@@ -1595,6 +1661,12 @@ ps = {
     a21_select = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "glow", 60, 45 },
     ps_button_hover = { 0, 0, 0, 0, false, 1, 100, 20, 2, 0, "button_twinkle", 0, 0 },
     ps_button_press = { 0, 0, 700, 700, true, -1, 0, 0, 1, 0, "button_sparks", 0, 0 },
+    -- Myths: a torch either side of the title; at an unlock, sparks over the
+    -- tablet and a flame under its name.
+    a24_torch_left = { 170, 60, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    a24_torch_right = { 630, 60, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    a24_open_myth = { 540, 290, 1500, 0, true, -1, 0, 0, 1, 0, "sparks", 0, 0 },
+    a24_torch_open_myth = { 540, 500, 2000, 0, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
     -- The board. Bursts end by themselves; trails and the basket's glow run
     -- until stopped. Those the board starts at (-1000, -1000) stand by
     -- default where they belong: the basket (776, 508), the score (700, 21),
@@ -1647,13 +1719,13 @@ ps = {
     a1_award_lives = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
     a1_lose_life = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
     -- Level summary: the tiles' trail, the bursts as they land and as the
-    -- hero appears, the flames of the two torches (hero_torch_xy of the game
-    -- data is the left one's place; the right one stands 328 further).
+    -- hero appears (a7_torch_open_hero starts at the torch flame's place),
+    -- and the flame over the hero's frame, shared with the message box.
     a7_tiles = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "gold_trail", 0, 0 },
-    a7_tiles_done = { 400, 274, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
-    a7_tiles_done_2 = { 400, 274, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
-    a7_torch_open_hero = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "sparks", 328, 0 },
-    hero_torch = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "flame", 0, 0, "flame", 328, 0 },
+    a7_tiles_done = { 400, 303, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
+    a7_tiles_done_2 = { 400, 303, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
+    a7_torch_open_hero = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
+    hero_torch = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "hero_torch", 0, 0 },
   },
 }
 
@@ -1739,6 +1811,30 @@ gui_ld = {
                   "", "", "ps_button_press" },
     a26_close = { "button_close", 764, 36, 0, "", "font_small_white", "font_small_white", "font_small_white", true,
                   "", "", "ps_button_press" },
+    -- Comics: turn the page (no window).
+    a23_next = { "button_gold", 700, 560, 0, "Next", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                 "", "ps_button_hover", "ps_button_press" },
+    a23_prev = { "button_stone", 100, 560, 0, "Back", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                 "", "", "ps_button_press" },
+    -- Myths: the nine myths in a column left of the tablet (no window).
+    a24_myth_1 = { "button_stone", 150, 130, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_2 = { "button_stone", 150, 180, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_3 = { "button_stone", 150, 230, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_4 = { "button_stone", 150, 280, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_5 = { "button_stone", 150, 330, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_6 = { "button_stone", 150, 380, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_7 = { "button_stone", 150, 430, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_8 = { "button_stone", 150, 480, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_9 = { "button_gold", 150, 530, 0, "", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                   "", "ps_button_hover", "ps_button_press" },
     -- The board: the menu tablet, and one button over each hero medallion
     -- (the slots of a1_constants.geroy_x, geroy_y).
     a1_stat_menu = { "button_menu", 60, 22, 0, "Menu", "font_medium_dark", "font_medium_white", "font_medium_dark",

@@ -36,11 +36,9 @@ a0_main_data = {
     a7_levelsummary = "a7_levelsummary",
     a9_player = "a9_player",
   },
-  -- Message box: where the torch flame of the mosaic boxes burns, from the
-  -- window's top-left.
+  -- Message box and level summary: where the torch flame over the hero's
+  -- frame burns, from the window's top-left.
   hero_torch_xy = { 280, 80 },
-  -- Level summary: the left torch's flame from the window's top-left corner.
-  hero_torch_xy = { 116, 172 },
 }
 
 ---------------------------------------------------------------- board ----
@@ -467,8 +465,27 @@ end
 
 a2_mainmenu = {}
 a18_help = {}
-comics = {}
-a24_myths = {}
+-- Comics: comics.level_<point> = { comic, pages }; point 0 comes before the
+-- first level, the last level's number at the campaign's end.
+comics = {
+  level_0 = { 1, 3 },
+  level_24 = { 2, 3 },
+}
+-- Myths: where the two chains lie over a sealed myth's button (150 x 44),
+-- from its top-left corner.
+a24_myths = { chain1_dx = 42, chain1_dy = 22, chain2_dx = 108, chain2_dy = 22 }
+texts.GUI = texts.GUI or {}
+-- The myths' buttons: an open myth's short name; the ninth shows the player's name.
+texts.GUI.a24_myth_1 = "Zeus"
+texts.GUI.a24_myth_2 = "Icarus"
+texts.GUI.a24_myth_3 = "Odysseus"
+texts.GUI.a24_myth_4 = "Achilles"
+texts.GUI.a24_myth_5 = "Jason"
+texts.GUI.a24_myth_6 = "Perseus"
+texts.GUI.a24_myth_7 = "Theseus"
+texts.GUI.a24_myth_8 = "Heracles"
+texts.GUI.a24_myth_9 = "Oltravia"
+texts.GUI.a24_myth_locked = "Sealed"
 trophies = {
   turnlightning = 3,  -- line bonuses removed in one turn
   -- The board's trophies: won levels in a row without Zeus and without the
