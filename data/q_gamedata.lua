@@ -465,7 +465,10 @@ end
 
 a2_mainmenu = {}
 a8_tip_data = {}
-a18_help = {}
+-- Help: where the demo's tiles fly to, the basket, from the window's top-left.
+a18_help = {
+  basket_xy = { 506, 96 },
+}
 comics = {}
 a24_myths = {}
 trophies = {
