@@ -1,6 +1,5 @@
 // What the removal pass hands on: the score, element flights, tile layers,
-// shards, box and lock hits, and the trophy and tip checks. The tip check
-// is a plain form in a1_removal_hooks.cpp until its own module comes.
+// shards, box and lock hits, and the trophy and tip checks.
 #pragma once
 
 #include "game/board/a1_box_lock.h"
@@ -11,5 +10,5 @@
 
 // Counts a resolved chain toward the chain trophies (a1_trophies.cpp).
 void a1_trophy_chain_check();
-// An emerald was created: its tip may show.
+// An emerald was created: its tip may show (a1_tips.cpp).
 void a1_tip_emerald_created();

@@ -148,6 +148,10 @@ inline Difference DifferenceFromBackground(const Picture& frame, const Picture& 
     return d;
 }
 
+// Game data lines for tests that play without the tip window: with no tip
+// records a requested tip never opens.
+inline const char* const kNoTips = "a8_tip_data = nil\n";
+
 // A game folder of links to the built one, but for a level 1 of its own and
 // the built game data with a test's lines added after it (later assignments
 // win, so a few lines change what a test needs).

@@ -34,7 +34,9 @@ std::string Line(const std::string& text, const std::string& key) {
 
 TEST(IngameMenuPlay, PausesResumesSetsTheOptionsAndLeavesForTheMainMenu) {
     e2e::TempDir home;
-    e2e::Game game(home);
+    // The sample level 1 without tips: the back key goes to the menu, not to a tip.
+    e2e::LevelFolder folder(e2e::ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/config/levels/level_1.lua"), e2e::kNoTips);
+    e2e::Game game(home, folder.path());
     auto shot = [&](const char* name) { return home / (std::string(name) + ".png"); };
     const std::string script = std::string(kToTheBoard) + "snapshot " + shot("board") +
                                // The back key opens the menu; "Options" (the knobs stand at 50 on bars from x 408).

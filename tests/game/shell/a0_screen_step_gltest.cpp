@@ -137,8 +137,9 @@ TEST_F(ScreenStep, EveryTransitionId) {
                 << "transition " << c.id << " starts light fade " << c.light;
         }
         EXPECT_EQ(SCRCONV.current_halo, c.common ? 0 : -1) << "transition " << c.id;
-        // Opening the board starts a level, which stops the game here: this folder holds no level.
-        if (c.id != 9 && c.id != 25) {
+        // Opening the board starts a level, and opening the myths loads their
+        // pictures, which stops the game here: this folder holds neither.
+        if (c.id != 9 && c.id != 25 && c.id != 23 && c.id != 27 && c.id != 28) {
             EXPECT_FALSE(MAIN_QuitFlag) << "transition " << c.id;
         }
     }
