@@ -158,6 +158,7 @@ gui_static_text = {
       { 1, 0, 0, "font_medium_gold", "Lettering" },
       { 1, 0, 0, "font_medium_dark", "the DejaVu fonts" },
       { 1, 0, 0, "font_medium_gold", "Thank you for playing!" },
+    },
     -- Myths: the title, a sealed myth's words and an open myth's name
     -- (the ninth names the player).
     a24_title = { { 400, 36, 0, "font_big", "Myths of Oltravia" },
@@ -1037,6 +1038,7 @@ FX = {
     motion = { type = 1 },
     velocity = { type = 1, param = 0, data = { 0, 30, 30, 100000, 30, 30 } },
     color_a = { type = 1, param = 1, data = { 0, 0, 0, 20, 255, 255, 80, 255, 255, 100, 0, 0 } },
+  },
   -- Comics: a new page fades in over the old one.
   a23_change = {
     stopflags = 1, lifetime = 600,
