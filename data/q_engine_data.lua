@@ -241,26 +241,26 @@ gui_static_text = {
     a7_best_time = { { 280, 302, 0, "font_medium_dark", "Best: %s:%s by %s" } },
     a7_best_time_2 = { { 280, 302, 0, "font_medium_dark", "A new best time!" } },
     a7_hero_name_open = {
-      { 280, 362, 0, "font_big", "Icarus" },
-      { 280, 362, 0, "font_big", "Achilles" },
-      { 280, 362, 0, "font_big", "Odysseus" },
-      { 280, 362, 0, "font_big", "Jason" },
-      { 280, 362, 0, "font_big", "Heracles" },
+      { 280, 352, 0, "font_big", "Icarus" },
+      { 280, 352, 0, "font_big", "Achilles" },
+      { 280, 352, 0, "font_big", "Odysseus" },
+      { 280, 352, 0, "font_big", "Jason" },
+      { 280, 352, 0, "font_big", "Heracles" },
     },
-    a7_hero_name_locked = { { 280, 362, 0, "font_big", "A hero waits" } },
+    a7_hero_name_locked = { { 280, 352, 0, "font_big", "A hero waits" } },
     a7_hero_locked = {
-      { 280, 396, 0, "font_medium_dark", "Win this land's levels to free him" },
-      { 280, 396, 0, "font_medium_dark", "Win the first trials of this land" },
-      { 280, 396, 0, "font_medium_dark", "Win the last trials to free him" },
+      { 280, 382, 0, "font_medium_dark", "Win this land's levels to free him" },
+      { 280, 382, 0, "font_medium_dark", "Win the first trials of this land" },
+      { 280, 382, 0, "font_medium_dark", "Win the last trials to free him" },
     },
     a7_hero_open = {
-      { 280, 396, 0, "font_medium_dark", "Icarus joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Achilles joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Odysseus joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Jason joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Heracles joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Icarus joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Achilles joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Odysseus joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Jason joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Heracles joins your cause!" },
     },
-    a7_hero_continue = { { 280, 424, 0, "font_medium_dark", "Click to go on" } },
+    a7_hero_continue = { { 280, 406, 0, "font_medium_dark", "Click to go on" } },
   },
 }
 
@@ -405,8 +405,9 @@ textures = {
     -- Level summary and tip window (tools/gen_summary_tips): the heroes as
     -- shadows, lit shadows and figures (200 x 260 each, a column per hero),
     -- and the niche, its frame, the torches and the tip's arrow.
+    -- Level summary and tip window (tools/gen_summary_tips): the heroes'
+    -- shadows and lit shadows (160 x 190, a column per hero), and the tip's arrow.
     summary_heroes = "pictures\\summary_heroes.png",
-    summary_parts = "pictures\\summary_parts.png",
     -- The players' row highlight and the high scores' medals (tools/gen_players).
     players = "pictures\\players.png",
   },
@@ -801,29 +802,20 @@ sprites = {
     a1_herotext_back = { "board_heroes", 384, 330, 256, 96, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
-    -- Level summary: the hero niche and its figures, drawn from the window's
-    -- top-left corner (560 x 440 panel); the tip window's arrow, its point
-    -- the hot spot.
-    hero_back = { "summary_parts", 0, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
-    hero_frame = { "summary_parts", 240, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
-    hero_torch_left = { "summary_parts", 480, 0, 40, 120, 1, "", 0, 96, 150, "", 0, 0 },
-    hero_torch_right = { "summary_parts", 520, 0, 40, 120, 1, "", 0, 424, 150, "", 0, 0 },
-    a8_arrow = { "summary_parts", 560, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
-    hero_shadow_1 = { "summary_heroes", 0, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_1 = { "summary_heroes", 0, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_1 = { "summary_heroes", 0, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_2 = { "summary_heroes", 200, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_2 = { "summary_heroes", 200, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_2 = { "summary_heroes", 200, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_3 = { "summary_heroes", 400, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_3 = { "summary_heroes", 400, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_3 = { "summary_heroes", 400, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_4 = { "summary_heroes", 600, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_4 = { "summary_heroes", 600, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_4 = { "summary_heroes", 600, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_5 = { "summary_heroes", 800, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_5 = { "summary_heroes", 800, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_5 = { "summary_heroes", 800, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    -- Level summary: each hero's shadow and lit shadow over the place of his
+    -- portrait (the message box's hero pictures above, which the summary
+    -- shares); the tip window's arrow, its point the hot spot.
+    a8_arrow = { "summary_heroes", 800, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
+    hero_shadow_1 = { "summary_heroes", 0, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_1 = { "summary_heroes", 0, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_2 = { "summary_heroes", 160, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_2 = { "summary_heroes", 160, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_3 = { "summary_heroes", 320, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_3 = { "summary_heroes", 320, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_4 = { "summary_heroes", 480, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_4 = { "summary_heroes", 480, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_5 = { "summary_heroes", 640, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_5 = { "summary_heroes", 640, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
   },
 }
 
@@ -1664,10 +1656,10 @@ FX = {
   },
 
   -- Level summary. The tiles fly from the basket into the hero's niche (the
-  -- window opens centred: the niche's middle is at 400, 274); the pages
+  -- window opens centred: the hero's middle is at 400, 303); the pages
   -- cross-fade; the hero fades in as his shadow fades out; the texts swap.
   a7_tiles = {
-    stopflags = 2, pos = { 776, 508, 400, 274 },
+    stopflags = 2, pos = { 776, 508, 400, 303 },
     motion = { type = 4, data = { rmin = 0.3, rmax = 0.5, angle_dir = 200, angle_spread = 30 } },
     velocity = { type = 1, param = 1, data = { 0, 250, 250, 100, 500, 500 } },
   },
@@ -1934,13 +1926,13 @@ ps = {
     a1_award_lives = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
     a1_lose_life = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
     -- Level summary: the tiles' trail, the bursts as they land and as the
-    -- hero appears, the flames of the two torches (hero_torch_xy of the game
-    -- data is the left one's place; the right one stands 328 further).
+    -- hero appears (a7_torch_open_hero starts at the torch flame's place),
+    -- and the flame over the hero's frame, shared with the message box.
     a7_tiles = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "gold_trail", 0, 0 },
-    a7_tiles_done = { 400, 274, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
-    a7_tiles_done_2 = { 400, 274, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
-    a7_torch_open_hero = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "sparks", 328, 0 },
-    hero_torch = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "flame", 0, 0, "flame", 328, 0 },
+    a7_tiles_done = { 400, 303, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
+    a7_tiles_done_2 = { 400, 303, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
+    a7_torch_open_hero = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
+    hero_torch = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "hero_torch", 0, 0 },
   },
 }
 

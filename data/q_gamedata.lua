@@ -36,11 +36,9 @@ a0_main_data = {
     a7_levelsummary = "a7_levelsummary",
     a9_player = "a9_player",
   },
-  -- Message box: where the torch flame of the mosaic boxes burns, from the
-  -- window's top-left.
+  -- Message box and level summary: where the torch flame over the hero's
+  -- frame burns, from the window's top-left.
   hero_torch_xy = { 280, 80 },
-  -- Level summary: the left torch's flame from the window's top-left corner.
-  hero_torch_xy = { 116, 172 },
 }
 
 ---------------------------------------------------------------- board ----
