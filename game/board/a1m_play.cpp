@@ -62,7 +62,7 @@ void PlacementEffects(int col, int row, const CFX& flight) {
     const A1M_State& s = a1m_state;
     const int x = static_cast<int>(flight.GetX()), y = static_cast<int>(flight.GetY());
     char name[48];
-    SND_Play("mosaic_piece_add", -1000);
+    a1_view().PlaySound("mosaic_piece_add");
     std::snprintf(name, sizeof name, "a1m_mosaic_close_%i", s.picture);
     const int id = a1_fly_pool.AddSprite(name, "a1m_mosaic_open", 0, x, y, -1000, -1000);
     a1_fly_pool.SetRect(id, col * s.cell_w, row * s.cell_h, s.cell_w, s.cell_h);
@@ -86,7 +86,7 @@ void WarningUpdate() {
     }
     if (a1_view().WarningClockStep()) {
         a1_view().WarningClockStart();
-        if (b.elapsed_ms != b.time_limit_ms) SND_Play("time_warning", -1000);
+        if (b.elapsed_ms != b.time_limit_ms) a1_view().PlaySound("time_warning");
     }
 }
 
@@ -218,7 +218,7 @@ void a1m_select_piece() {
     const int sel_col = s.sel_col, sel_row = s.sel_row;
     const A1M_Click click = a1m_click(col, row);
     if (click == A1M_CLICK_NONE) return;
-    SND_Play("mosaic_piece_selected", -1000);
+    a1_view().PlaySound("mosaic_piece_selected");
     if (click == A1M_CLICK_SELECT) a1m_gfx.cursor.RestartFX();
     if (click != A1M_CLICK_SWAP) return;
     int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
@@ -226,7 +226,7 @@ void a1m_select_piece() {
     Corner(col, row, x1, y1);
     StartFly(a1m_gfx.fly[0], x0, y0, x1, y1);
     StartFly(a1m_gfx.fly[1], x1, y1, x0, y0);
-    SND_Play("mosaic_piece_fly", -1000);
+    a1_view().PlaySound("mosaic_piece_fly");
 }
 
 void a1m_swap_update() {
@@ -257,11 +257,11 @@ void a1m_timer_update() {
 void a1m_stat_menu_input() {
     a1m_stat_menu.Update();
     if (a1m_stat_menu.IsClicked()) {
-        SND_Play("menu_in", -1000);
+        a1_view().PlaySound("menu_in");
         a4_open();
     }
     if (a1m_stat_menu.IsMouseEnter()) {
-        SND_Play("menu_move_normal", -1000);
+        a1_view().PlaySound("menu_move_normal");
         CUR_SetNum("cursor_menu_active");
     }
     if (a1m_stat_menu.IsMouseLeave()) CUR_SetNum("cursor_menu");
