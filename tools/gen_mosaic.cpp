@@ -86,7 +86,8 @@ void Cloud(cairo_t* cr, double x, double y, double s) {
 
 // Small things strewn over a band of the picture from a fixed seed (flowers,
 // stones, glints), so that no two pieces look alike.
-void Strew(cairo_t* cr, unsigned seed, double y0, double y1, int count, std::initializer_list<Rgb> colours) {
+void Strew(cairo_t* cr, unsigned seed, double y0, double y1, int count, std::initializer_list<Rgb> colours,
+           double x0 = 0, double x1 = kW) {
     auto next = [&seed] {
         seed = seed * 1103515245u + 12345u;
         return static_cast<double>((seed >> 8) & 0xFFFF) / 65535.0;
@@ -94,7 +95,7 @@ void Strew(cairo_t* cr, unsigned seed, double y0, double y1, int count, std::ini
     const Rgb* c = colours.begin();
     const int n = static_cast<int>(colours.size());
     for (int i = 0; i < count; ++i) {
-        const double x = next() * kW, y = y0 + next() * (y1 - y0), r = 1.5 + next() * 2.5;
+        const double x = x0 + next() * (x1 - x0), y = y0 + next() * (y1 - y0), r = 1.5 + next() * 2.5;
         Source(cr, c[i % n], 0.9);
         cairo_arc(cr, x, y, r, 0, 2 * M_PI);
         cairo_fill(cr);
@@ -324,7 +325,7 @@ void Mountain(cairo_t* cr) {
         cairo_fill(cr);
     }
     Strew(cr, 23, 266, 298, 90, {{0.95, 0.9, 0.2}, {0.95, 0.45, 0.6}, {1, 1, 1}});
-    Strew(cr, 29, 175, 240, 60, {{0.35, 0.32, 0.30}, {0.55, 0.52, 0.5}});
+    Strew(cr, 29, 175, 240, 60, {{0.35, 0.32, 0.30}, {0.55, 0.52, 0.5}}, 170, 370);  // on the slope
     Sunlight(cr, 70, 55);
 }
 
