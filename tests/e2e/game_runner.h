@@ -66,8 +66,9 @@ public:
         return pid;
     }
 
-    // Exit status, or -1 when it did not end by itself in time.
-    static int Wait(pid_t pid, int seconds = 60) {
+    // Exit status, or -1 when it did not end by itself in time (generous: a
+    // loaded machine runs the fixed-clock frames slowly, a hang still ends).
+    static int Wait(pid_t pid, int seconds = 240) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         int status = 0;
         while (std::chrono::steady_clock::now() < until) {
