@@ -356,6 +356,7 @@ int a7_open(level_result result) {
     } catch (const KVLE_LuaError&) {
     }
     g_window = WIN_Add(layout, -1000, -1000, true);
+    if (g_window < 0) return FatalImage();  // no window to show the summary in
     g_result = result;
     g_elapsed = 0;
     g_result_page = false;

@@ -83,6 +83,7 @@ bool Flag(const KVLE_LuaValue& record, const char* key) {
 struct Pair {
     int x, y;
 };
+Pair g_ok_pos{0, 0};
 Pair CommonPair(const char* key) {
     const KVLE_LuaValue v = Common(key);
     return {v.IndexByInt(1).ToInt(), v.IndexByInt(2).ToInt()};
@@ -213,6 +214,7 @@ bool Prepare(const KVLE_LuaValue& record, tip_request r, char (&layout)[WIN_NAME
             y = ty;
         }
 
+        g_ok_pos = CommonPair("button_ok_xy");
         const Pair start = CommonPair("text_start_xy");
         char font[kTextSize];
         Common("font").ToString(font);
@@ -274,8 +276,7 @@ int a8_open(tip_request r) {
         CUR_SetNum("cursor_menu");
 
         g_ok.Create("a8_ok", window, -1000, -1000);
-        const Pair ok = CommonPair("button_ok_xy");
-        g_ok.SetPos(ok.x, ok.y);
+        g_ok.SetPos(g_ok_pos.x, g_ok_pos.y);
         g_show.Create("a8_show", window, -1000, -1000);
         g_show.SetState(a0_profile.is_show_tips ? 0 : 1);
 
