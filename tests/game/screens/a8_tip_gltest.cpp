@@ -65,7 +65,8 @@ protected:
 };
 
 TEST_F(Tip, WithAnArrowTheWindowStandsBesideItOnTheSideAwayFromTheCorner) {
-    // The sample's arrow offsets are (+-44, +-44); w and h are the layout's extent.
+    // The sample's arrow offsets are (-60, 44), (60, 44), (60, -44) and
+    // (-60, -44) by quadrant; w and h are the layout's extent.
     const WIN_Desc& d = WIN_Descs[WIN_FindDesc("a8_tip_big")];
     const int w = d.box_w, h = d.box_h;
     struct Case {
@@ -73,11 +74,11 @@ TEST_F(Tip, WithAnArrowTheWindowStandsBesideItOnTheSideAwayFromTheCorner) {
         int wx, wy;
     };
     const Case cases[] = {
-        {300, 200, 344, 244},
-        {600, 200, 600 - 44 - w, 244},
-        {600, 400, 600 - 44 - w, 400 - 44 - h},
-        {300, 400, 344, 400 - 44 - h},
-        {-1000, 100, 444, 344},  // one coordinate missing: the record's own point, here the centre
+        {300, 200, 240, 244},
+        {600, 200, 600 + 60 - w, 244},
+        {600, 400, 600 + 60 - w, 400 - 44 - h},
+        {300, 400, 240, 400 - 44 - h},
+        {-1000, 100, 340, 344},  // one coordinate missing: the record's own point, here the centre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
