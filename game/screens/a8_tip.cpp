@@ -68,6 +68,10 @@ bool g_check = false;
 CGuiButton g_ok;
 CGuiCheck g_show;
 
+// ---------------------------------------------------------------------------
+// Reading the tip record
+// ---------------------------------------------------------------------------
+
 KVLE_LuaValue TipData() { return a0_gamedata.GetGlobal("a8_tip_data"); }
 KVLE_LuaValue Common(const char* key) { return TipData().IndexByName("COMMON").IndexByName(key); }
 
@@ -127,6 +131,10 @@ void ReadImages(const KVLE_LuaValue& record) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The tip's pictures
+// ---------------------------------------------------------------------------
+
 bool SpriteExists(const char* name) {
     for (const VID_Sprite& s : VID_Sprites)
         if (s.used && std::strcmp(s.name, name) == 0) return true;
@@ -160,6 +168,10 @@ bool LoadImages() {
     }
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// Placement
+// ---------------------------------------------------------------------------
 
 // The record's own target, [2] and [3] of arrow_xy, each defaulting to the
 // screen centre.
@@ -235,6 +247,10 @@ bool Prepare(const KVLE_LuaValue& record, tip_request r, char (&layout)[WIN_NAME
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The screen
+// ---------------------------------------------------------------------------
 
 int a8_quadrant(int x, int y, int screen_w, int screen_h) {
     const int cx = screen_w / 2, cy = screen_h / 2;
