@@ -2251,3 +2251,179 @@ windows_sd = {
   a8_tip = tip("tip_back_small", 340, 170),
   a8_tip_big = tip("tip_back_big", 440, 240),
 }
+
+--------------------------------------------------------- trophies screen ----
+-- The hall of trophies (tools/gen_trophies): twenty trophies in five columns
+-- and four rows, centred 110 px apart from (180, 170); each stands under an
+-- unseen button of its own size. A trophy is shown large on a panel in the
+-- middle of the screen, with its heading above and its description below.
+textures.TEXTURES.trophies_back = "pictures\\trophies_back.png"
+textures.TEXTURES.trophies_sheet = "pictures\\trophies_sheet.png"
+do
+  local S = sprites.SPRITES
+  S.a25_back = { "trophies_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 }
+  S.a25_element1 = { "trophies_sheet", 0, 200, 80, 440, 1, "", 0, 14, 110, "", 0, 0 }
+  S.a25_element2 = { "trophies_sheet", 80, 200, 80, 440, 1, "", 0, 706, 110, "", 0, 0 }
+  S.a25_light = { "trophies_sheet", 160, 200, 160, 160, 1, "", 1, 400, 270, "", -1001, -1001 }
+  S.a25_tip_back = { "trophies_sheet", 160, 360, 280, 56, 1, "", 0, 0, 0, "", 0, 0 }
+  S.a25_show_back = { "trophies_sheet", 480, 200, 520, 420, 1, "", 0, 140, 80, "", 0, 0 }
+  S.a25_trophy_button = { "", 96, 96, 0, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
+                          -1000, -1000, -1000 }
+  for n = 1, 20 do
+    local col, row = (n - 1) % 5, math.floor((n - 1) / 5)
+    S["a25_trophy_open_" .. n] = { "trophies_sheet", ((n - 1) % 10) * 96, math.floor((n - 1) / 10) * 96, 96, 96, 1,
+                                   "", 0, 180 + 110 * col, 170 + 110 * row, "", -1001, -1001 }
+    textures.TEXTURES["trophy_show_" .. n] = "pictures\\trophy_show_" .. n .. ".png"
+    S["a25_trophy_show_" .. n] = { "trophy_show_" .. n, 0, 0, 240, 240, 1, "", 0, 400, 270, "", -1001, -1001 }
+    gui_ld.BUTTONS["a25_trophy_" .. n] = { "button_trophy", 180 + 110 * col, 170 + 110 * row, 0, "",
+                                           "font_small_white", "font_small_white", "font_small_white", true }
+  end
+  -- The unseen trophy buttons: a hit square of the trophy's size.
+  gui.BUTTONS.button_trophy = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  1, 1,  0, 0, 96, 96,
+                                "a25_trophy_button", "a25_trophy_button" }
+
+  -- The presentation comes up out of the panel's middle and sinks back into
+  -- it; the tooltip waits a moment under the pointer before it fades in.
+  local appear = function(ms, x, y, from)
+    return { stopflags = 1, lifetime = ms, pos = { x, y, x, y },
+             hscale = { type = 1, param = 0, data = { 0, from, from, ms, 1, 1 } },
+             color_a = { type = 1, param = 0, data = { 0, 0, 0, ms, 255, 255 } } }
+  end
+  local vanish = function(ms, x, y)
+    return { stopflags = 1, lifetime = ms, pos = { x, y, x, y },
+             hscale = { type = 1, param = 0, data = { 0, 1, 1, ms, 0.8, 0.8 } },
+             color_a = { type = 1, param = 0, data = { 0, 255, 255, ms, 0, 0 } } }
+  end
+  FX.a25_show_back_appear = appear(400, 140, 80, 0.9)
+  FX.a25_show_back_disappear = vanish(400, 140, 80)
+  FX.a25_show_trophy_appear = appear(500, 400, 270, 0.3)
+  FX.a25_show_trophy_disappear = vanish(400, 400, 270)
+  FX.a25_show_text_appear = appear(500, 400, 300, 1)
+  FX.a25_show_text_disappear = vanish(400, 400, 300)
+  -- The two lights behind the trophy breathe out of step until they go.
+  FX.a25_show_light_1 = {
+    hscale = { type = 1, param = 0, period = 2000, data = { 0, 1.4, 1.4, 1000, 1.8, 1.8, 2000, 1.4, 1.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 200, 200 } },
+  }
+  FX.a25_show_light_2 = {
+    hscale = { type = 1, param = 0, period = 2600, data = { 0, 2.2, 2.2, 1300, 1.6, 1.6, 2600, 2.2, 2.2 } },
+    angle = { type = 2, param = 0, data = { 0, 0.4, 0.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 700, 120, 120 } },
+  }
+  FX.a25_show_light_1_disappear = vanish(400, 400, 270)
+  FX.a25_show_light_2_disappear = vanish(400, 400, 270)
+  FX.a25_tip = {
+    pause = { type = 1, param = 0, data = { 0, 0, 0, 300, 0, 0, 301, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
+  }
+  FX.a25_tip_back = {
+    pause = { type = 1, param = 0, data = { 0, 0, 0, 300, 0, 0, 301, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 230, 230 } },
+  }
+
+  -- Torches on the columns, and a burst of sparks for a new trophy.
+  ps.ORIGINAL_PS.a25_torch_left = { 54, 100, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 }
+  ps.ORIGINAL_PS.a25_torch_right = { 746, 100, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 }
+  ps.ORIGINAL_PS.a25_trophy_torch_new_trophy = { 400, 270, 1500, 1500, true, -1, 0, 0, 1, 0, "star_burst", 0, 0,
+                                                 "sparks", -40, 20, "sparks", 40, 20 }
+
+  local T = gui_static_text.DATA
+  T.a25_title = { { 400, 40, 0, "font_big", "Hall of Trophies" },
+                  { 400, 576, 0, "font_small_white", "Click a trophy you have won to see it up close" } }
+  T.a25_show_new = { { 400, 118, 0, "font_big", "A new trophy!" } }
+  T.a25_show = { { 400, 118, 0, "font_big", "Your trophy" } }
+  -- Per trophy: its tooltip, then the description of its presentation.
+  local trophies = {
+    { "Zeus at Rest: 3 wins, no Zeus", "Three levels in a row won without calling on Zeus." },
+    { "Zeus Sleeps: 7 wins, no Zeus", "Seven levels in a row won without calling on Zeus." },
+    { "Gem Cutter: 3 emeralds, 1 chain", "Three emeralds gathered in a single chain." },
+    { "Treasurer: 300 emeralds", "Three hundred emeralds brought to the castle." },
+    { "Zeus Forgotten: 15 wins, no Zeus", "Fifteen levels in a row won without calling on Zeus." },
+    { "Treasury: 800 emeralds", "Eight hundred emeralds brought to the castle." },
+    { "Emerald Harvest: 6 in a level", "Six emeralds gathered in one level." },
+    { "Golden Fleece: 1500 emeralds", "Fifteen hundred emeralds brought to the castle." },
+    { "Long Road: a chain of 10", "A chain of ten elements or more." },
+    { "Thunderstorm: 3 bonuses, 1 turn", "Three line bonuses fired in a single turn." },
+    { "Stonemason: 1500 elements", "Fifteen hundred elements removed in chains." },
+    { "Castle Lord: the whole castle", "Every part of the castle built by the smith." },
+    { "Lone Champion: 5 wins, no heroes", "Five levels in a row won without the heroes." },
+    { "Chain Maker: 4 long chains", "Four chains of six or more, one after another." },
+    { "Own Strength: 2 wins, no heroes", "Two levels in a row won without the heroes." },
+    { "Legend: 10 wins, no heroes", "Ten levels in a row won without the heroes." },
+    { "Hero's Band: the seventh hero", "The seventh hero has joined your band." },
+    { "Chain Master: 8 long chains", "Eight chains of six or more, one after another." },
+    { "Titan's Labour: 6000 elements", "Six thousand elements removed in chains." },
+    { "Olympian: every other trophy", "Every other trophy of the hall is yours." },
+  }
+  T.a25_trophy_desc, T.a25_trophy_tip = {}, {}
+  for n, t in ipairs(trophies) do
+    T.a25_trophy_desc[n] = { 400, 440, 0, "font_medium_white", t[2] }
+    T.a25_trophy_tip[n] = { 0, 0, 0, "font_small_white", t[1] }
+  end
+end
+
+-------------------------------------------------------------- castle ----
+-- The castle on its hill (tools/gen_castle): each part at every level the
+-- upgrade table reaches, placed from its top-left corner; the clouds are
+-- named by a26_castle.clouds in q_gamedata.lua.
+do
+  local levels = { 4, 2, 2, 6, 6, 4, 2, 2, 2, 2 }
+  local places = { { 320, 150, 160, 230 }, { 230, 170, 80, 230 }, { 490, 170, 80, 230 }, { 350, 300, 100, 100 },
+                   { 170, 300, 460, 100 }, { 630, 170, 150, 120 }, { 100, 280, 100, 140 }, { 600, 280, 100, 140 },
+                   { 380, 90, 40, 70 }, { 30, 370, 60, 120 } }
+  local S = sprites.SPRITES
+  textures.TEXTURES.castle_back = "pictures\\castle_back.png"
+  textures.TEXTURES.castle_icons = "pictures\\castle_icons.png"
+  textures.TEXTURES.castle_smith = "pictures\\castle_smith.png"
+  S.a26_back = { "castle_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 }
+  for n, size in ipairs({ { 200, 80 }, { 160, 60 }, { 240, 90 } }) do
+    textures.TEXTURES["castle_cloud_" .. n] = "pictures\\castle_cloud_" .. n .. ".png"
+    S["a26_cloud_" .. n] = { "castle_cloud_" .. n, 0, 0, size[1], size[2], 1, "", 0, 0, 0, "", 0, 0 }
+  end
+  local icon = 0
+  for p = 1, 10 do
+    local at = places[p]
+    for l = 1, levels[p] do
+      local name = "castle_" .. p .. "_" .. l
+      textures.TEXTURES[name] = "pictures\\" .. name .. ".png"
+      S["a26_part_" .. p .. "_" .. l] = { name, 0, 0, at[3], at[4], 1, "", 0, at[1], at[2], "", 0, 0 }
+      S["a27_icon_" .. p .. "_" .. l] = { "castle_icons", (icon % 8) * 80, math.floor(icon / 8) * 80, 80, 80, 1, "",
+                                          0, 0, 0, "", 0, 0 }
+      icon = icon + 1
+    end
+  end
+  -- A new part rises out of a flash of gold; the old one fades away under it.
+  FX.a26_new_part_appear = {
+    stopflags = 1, lifetime = 900,
+    color_r = { type = 1, param = 0, data = { 0, 255, 255, 900, 255, 255 } },
+    color_g = { type = 1, param = 0, data = { 0, 230, 230, 900, 255, 255 } },
+    color_b = { type = 1, param = 0, data = { 0, 120, 120, 900, 255, 255 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 700, 255, 255 } },
+  }
+  FX.a26_old_part_disappear = {
+    stopflags = 1, lifetime = 900,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 900, 0, 0 } },
+  }
+
+  ---------------------------------------------------------- castle upgrade ----
+  -- The smith's window (a 460 x 300 form panel): the smith on the left, the
+  -- two choices on a plate to his right, OK below them.
+  S.a27_gefest = { "castle_smith", 0, 0, 140, 180, 1, "", 0, 24, 70, "", 0, 0 }
+  S.a27_back_1 = { "castle_smith", 140, 0, 260, 120, 1, "", 0, 180, 86, "", 0, 0 }
+  S.a27_select = { "castle_smith", 400, 0, 80, 80, 1, "", 0, 0, 0, "a27_select", 0, 0 }
+  S.a27_cursor = { "castle_smith", 480, 0, 80, 80, 1, "", 1, 0, 0, "", 0, 0 }
+  S.a27_option = { "", 80, 80, 0, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
+                   -1000, -1000, -1000 }
+  FX.a27_select = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
+  }
+  gui.BUTTONS.button_option = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  1, 1,  0, 0, 80, 80,
+                                "a27_option", "a27_option" }
+  gui_ld.BUTTONS.a27_select_1 = { "button_option", 210, 106, 1, "", "font_small_white", "font_small_white",
+                                  "font_small_white", true }
+  gui_ld.BUTTONS.a27_select_2 = { "button_option", 330, 106, 1, "", "font_small_white", "font_small_white",
+                                  "font_small_white", true }
+  gui_static_text.DATA.a27_title = { { 230, 40, 0, "font_medium_dark", "The smith will build one of these" } }
+  gui_static_long.STATIC.a27_title_num = { { 1 } }
+end
