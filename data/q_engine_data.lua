@@ -137,6 +137,28 @@ gui_static_text = {
                  { 190, 112, 0, "font_medium_dark", "The level in play is not kept." } },
     a15_text = { { 190, 62, 0, "font_big", "A journey awaits" },
                  { 190, 112, 0, "font_medium_dark", "Go on with it, or begin anew?" } },
+    -- Help (screen 18), over its 680 x 500 panel.
+    a18_show_help = { { 340, 30, 0, "font_big", "How to play" } },
+    a18_show_shorthelp = { { 340, 30, 0, "font_big", "Before the trial" } },
+    a18_text_1 = { { 113, 378, 0, "font_medium_dark", "Beat the clock" } },
+    a18_text_2 = { { 340, 378, 0, "font_medium_dark", "Call on the heroes" } },
+    a18_text_3 = { { 567, 378, 0, "font_medium_dark", "Break every tile" } },
+    -- Credits (screen 12): the lines that drift up its 460 x 300 panel; a
+    -- credit line has x = 1 (its place is the drift's).
+    a12_string = {
+      { 1, 0, 0, "font_big", "Oltravia" },
+      { 1, 0, 0, "font_medium_dark", "A puzzle game of Greek myths" },
+      { 1, 0, 0, "font_medium_gold", "Made with" },
+      { 1, 0, 0, "font_medium_dark", "its own 2D engine in C++17" },
+      { 1, 0, 0, "font_medium_dark", "SDL2 and OpenGL" },
+      { 1, 0, 0, "font_medium_dark", "Lua 5.1" },
+      { 1, 0, 0, "font_medium_dark", "libxmp and libsndfile" },
+      { 1, 0, 0, "font_medium_dark", "libjpeg-turbo" },
+      { 1, 0, 0, "font_medium_dark", "Cairo and FreeType" },
+      { 1, 0, 0, "font_medium_gold", "Lettering" },
+      { 1, 0, 0, "font_medium_dark", "the DejaVu fonts" },
+      { 1, 0, 0, "font_medium_gold", "Thank you for playing!" },
+    },
     -- Myths: the title, a sealed myth's words and an open myth's name
     -- (the ninth names the player).
     a24_title = { { 400, 36, 0, "font_big", "Myths of Oltravia" },
@@ -185,6 +207,10 @@ gui_static_text = {
     a6_result_default_name = { { "Nobody" } },
     -- The file the chosen wallpaper is written to in the user's folder.
     a21_wallpaper_name = { { "oltravia_wallpaper" } },
+    -- Mosaic levels: the top bar's score and title, and the timer's label.
+    a1m_score = { { 700, 21, 0, "font_medium_white", "%s" } },
+    a1m_level = { { 400, 21, 0, "font_medium_white", "Mosaic" } },
+    a1m_timer = { { 240, 496, 0, "font_medium_dark", "Time" } },
     -- Wallpapers (board panel 560 x 440): each thumbnail's name under it,
     -- or how to earn it; the title as the window opens, after an unlock,
     -- and after a set the desktop did not take; the preview's hint.
@@ -270,6 +296,26 @@ gui_static_long = {
     -- The start screen goes on to the main menu by itself after this many ms.
     a13_time_go = { { 20000 } },
     a22_sure_num = { { 2 } },
+    -- Mosaic levels: the picture and its model slide in from off the screen
+    -- to their places; the warning starts with 15 s left; the bar fills at
+    -- the level start this many times faster than time runs, by difficulty.
+    a1m_mosaic_start_x1 = { { -440 } },
+    a1m_mosaic_start_y1 = { { 120 } },
+    a1m_mosaic_start_x2 = { { 40 } },
+    a1m_mosaic_start_y2 = { { 120 } },
+    a1m_mosaic_small_start_x1 = { { 820 } },
+    a1m_mosaic_small_start_y1 = { { 140 } },
+    a1m_mosaic_small_start_x2 = { { 540 } },
+    a1m_mosaic_small_start_y2 = { { 140 } },
+    a1m_timer_warning = { { 15000 } },
+    a1m_timer_growth_k = { { 80, 80, 80 } },
+    -- Credits: the lines' path from the panel's top-left, and the time
+    -- between the starts of two lines (ms).
+    a12_string_x = { { 230 } },
+    a12_string_y = { { 220 } },
+    a12_string_x2 = { { 230 } },
+    a12_string_y2 = { { 40 } },
+    a12_stop_time_d = { { 1200 } },
     -- Wallpapers: the torches either side of each thumbnail, and text counts.
     a21_torch_left_dx = { { -20 } },
     a21_torch_left_dy = { { 30 } },
@@ -366,11 +412,21 @@ textures = {
     board_cells = "pictures\\board_cells.png",
     board_hud = "pictures\\board_hud.png",
     board_heroes = "pictures\\board_heroes.png",
+    -- Mosaic levels (tools/gen_mosaic): the screen and the three pictures.
+    a1m_screen = "pictures\\a1m_screen.png",
+    a1m_picture_1 = "pictures\\a1m_picture_1.png",
+    a1m_picture_2 = "pictures\\a1m_picture_2.png",
+    a1m_picture_3 = "pictures\\a1m_picture_3.png",
     -- The wallpapers window's thumbnails, locks and marks (tools/gen_wallpapers).
     a21_wallpapers = "pictures\\a21_wallpapers.png",
     -- Message box (tools/gen_heroes): the mosaic boxes' hero portraits, their
     -- back and frame, and the torches.
     hero = "pictures\\hero.png",
+    -- Help (tools/gen_help): the demos' pictures; given back at each close.
+    help = "pictures\\help.png",
+    -- Level summary and tip window (tools/gen_summary_tips): the heroes as
+    -- shadows, lit shadows and figures (200 x 260 each, a column per hero),
+    -- and the niche, its frame, the torches and the tip's arrow.
     -- Level summary and tip window (tools/gen_summary_tips): the heroes'
     -- shadows and lit shadows (160 x 190, a column per hero), and the tip's arrow.
     summary_heroes = "pictures\\summary_heroes.png",
@@ -501,6 +557,53 @@ sprites = {
     tip_rosette = { "win_ornaments", 80, 0, 24, 24, 1, "", 0, 0, 0, "", 0, 0 },
     -- Message box: the hero picture of the mosaic boxes, placed from the
     -- top-left of the 560 x 440 panel; hero_<n> is the picture of mosaic n.
+    -- Help: the demo pictures, placed from the top-left of the 680 x 500
+    -- panel. Demo 0 (three elements) and demo 1 (four over tiles) each lie
+    -- on a 300 x 180 field; chains run left to right.
+    a18_back_1 = { "help", 0, 0, 300, 180, 1, "", 0, 24, 64, "", 0, 0 },
+    a18_back2_1 = { "help", 300, 0, 300, 180, 1, "", 0, 24, 64, "", 0, 0 },
+    a18_cursor_1 = { "help", 600, 0, 32, 32, 1, "", 0, 99, 154, "", 2, 2 },
+    a18_mouse_up_1 = { "help", 640, 0, 28, 40, 1, "", 0, 99, 154, "", -22, -20 },
+    a18_mouse_down_1 = { "help", 670, 0, 28, 40, 1, "", 0, 99, 154, "", -22, -20 },
+    a18_element_1_1 = { "help", 700, 0, 48, 48, 1, "", 0, 99, 154, "", -1001, -1001 },
+    a18_element_1_2 = { "help", 700, 0, 48, 48, 1, "", 0, 174, 154, "", -1001, -1001 },
+    a18_element_1_3 = { "help", 700, 0, 48, 48, 1, "", 0, 249, 154, "", -1001, -1001 },
+    a18_selected_cell_1_1 = { "help", 800, 0, 60, 52, 1, "", 0, 99, 154, "", -1001, -1001 },
+    a18_selected_cell_1_2 = { "help", 800, 0, 60, 52, 1, "", 0, 174, 154, "", -1001, -1001 },
+    a18_selected_cell_1_3 = { "help", 800, 0, 60, 52, 1, "", 0, 249, 154, "", -1001, -1001 },
+    a18_selected_light_1_1 = { "help", 860, 0, 64, 64, 1, "", 1, 99, 154, "", -1001, -1001 },
+    a18_selected_light_1_2 = { "help", 860, 0, 64, 64, 1, "", 1, 174, 154, "", -1001, -1001 },
+    a18_selected_light_1_3 = { "help", 860, 0, 64, 64, 1, "", 1, 249, 154, "", -1001, -1001 },
+    a18_arrow_1_1 = { "help", 930, 0, 40, 20, 1, "", 0, 136, 154, "", -1001, -1001 },
+    a18_arrow_1_2 = { "help", 930, 0, 40, 20, 1, "", 0, 211, 154, "", -1001, -1001 },
+    a18_back_2 = { "help", 0, 0, 300, 180, 1, "", 0, 356, 64, "", 0, 0 },
+    a18_back2_2 = { "help", 300, 0, 300, 180, 1, "", 0, 356, 64, "", 0, 0 },
+    a18_cursor_2 = { "help", 600, 0, 32, 32, 1, "", 0, 416, 154, "", 2, 2 },
+    a18_mouse_up_2 = { "help", 640, 0, 28, 40, 1, "", 0, 416, 154, "", -22, -20 },
+    a18_mouse_down_2 = { "help", 670, 0, 28, 40, 1, "", 0, 416, 154, "", -22, -20 },
+    a18_element_2_1 = { "help", 750, 0, 48, 48, 1, "", 0, 416, 154, "", -1001, -1001 },
+    a18_element_2_2 = { "help", 750, 0, 48, 48, 1, "", 0, 476, 154, "", -1001, -1001 },
+    a18_element_2_3 = { "help", 750, 0, 48, 48, 1, "", 0, 536, 154, "", -1001, -1001 },
+    a18_element_2_4 = { "help", 750, 0, 48, 48, 1, "", 0, 596, 154, "", -1001, -1001 },
+    a18_selected_cell_2_1 = { "help", 800, 0, 60, 52, 1, "", 0, 416, 154, "", -1001, -1001 },
+    a18_selected_cell_2_2 = { "help", 800, 0, 60, 52, 1, "", 0, 476, 154, "", -1001, -1001 },
+    a18_selected_cell_2_3 = { "help", 800, 0, 60, 52, 1, "", 0, 536, 154, "", -1001, -1001 },
+    a18_selected_cell_2_4 = { "help", 800, 0, 60, 52, 1, "", 0, 596, 154, "", -1001, -1001 },
+    a18_selected_light_2_1 = { "help", 860, 0, 64, 64, 1, "", 1, 416, 154, "", -1001, -1001 },
+    a18_selected_light_2_2 = { "help", 860, 0, 64, 64, 1, "", 1, 476, 154, "", -1001, -1001 },
+    a18_selected_light_2_3 = { "help", 860, 0, 64, 64, 1, "", 1, 536, 154, "", -1001, -1001 },
+    a18_selected_light_2_4 = { "help", 860, 0, 64, 64, 1, "", 1, 596, 154, "", -1001, -1001 },
+    a18_arrow_2_1 = { "help", 930, 0, 40, 20, 1, "", 0, 446, 154, "", -1001, -1001 },
+    a18_arrow_2_2 = { "help", 930, 0, 40, 20, 1, "", 0, 506, 154, "", -1001, -1001 },
+    a18_arrow_2_3 = { "help", 930, 0, 40, 20, 1, "", 0, 566, 154, "", -1001, -1001 },
+    a18_tile_2_1 = { "help", 600, 64, 60, 52, 1, "", 0, 416, 154, "", -1001, -1001 },
+    a18_tile_2_2 = { "help", 600, 64, 60, 52, 1, "", 0, 476, 154, "", -1001, -1001 },
+    a18_tile_2_3 = { "help", 600, 64, 60, 52, 1, "", 0, 536, 154, "", -1001, -1001 },
+    a18_tile_2_4 = { "help", 600, 64, 60, 52, 1, "", 0, 596, 154, "", -1001, -1001 },
+    a18_basket_2 = { "help", 670, 64, 72, 56, 1, "", 0, 506, 96, "", -1001, -1001 },
+    a18_back_3_1 = { "help", 0, 180, 96, 96, 1, "", 0, 65, 262, "", 0, 0 },
+    a18_back_3_2 = { "help", 100, 180, 96, 96, 1, "", 0, 292, 262, "", 0, 0 },
+    a18_back_3_3 = { "help", 200, 180, 96, 96, 1, "", 0, 519, 262, "", 0, 0 },
     hero_back = { "hero", 0, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
     hero_frame = { "hero", 200, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
     hero_torch_left = { "hero", 400, 0, 60, 170, 1, "", 0, 90, 110, "", 0, 0 },
@@ -721,6 +824,42 @@ sprites = {
     a1_herotext_back = { "board_heroes", 384, 330, 256, 96, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- Mosaic levels (tools/gen_mosaic): the screen, drawn at the places
+    -- below from top-left corners; the picture lies at 40..440 x 120..420,
+    -- the model at 540..740 x 140..290, the timer bar at 48..448 x 452..472.
+    a1m_back = { "a1m_screen", 0, 0, 800, 600, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_back_element_1 = { "a1m_screen", 0, 600, 800, 44, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_back_element_2 = { "a1m_screen", 0, 644, 240, 200, 1, "", 0, 520, 110, "", -1000, -1000 },
+    a1m_timer_back = { "a1m_screen", 240, 644, 416, 36, 1, "", 0, 32, 444, "", -1000, -1000 },
+    a1m_timer = { "a1m_screen", 240, 680, 400, 20, 1, "", 0, 40, 452, "", -1000, -1000 },
+    a1m_timer_warning = { "a1m_screen", 240, 700, 400, 20, 1, "", 0, 40, 452, "", -1000, -1000 },
+    a1m_timer_cover = { "a1m_screen", 240, 720, 416, 36, 1, "", 0, 32, 444, "", -1000, -1000 },
+    a1m_timer_point = { "a1m_screen", 656, 644, 8, 20, 1, "", 1, 0, 0, "", -1000, -1000 },
+    a1m_shadow_top = { "a1m_screen", 0, 844, 800, 14, 1, "", 0, 0, 44, "", -1000, -1000 },
+    a1m_shadow_big_top = { "a1m_screen", 0, 860, 400, 10, 1, "", 0, 40, 120, "", -1000, -1000 },
+    a1m_shadow_big_right = { "a1m_screen", 1000, 0, 10, 300, 1, "", 0, 430, 120, "", -1000, -1000 },
+    a1m_shadow_small_top = { "a1m_screen", 0, 872, 200, 8, 1, "", 0, 540, 140, "", -1000, -1000 },
+    a1m_shadow_small_right = { "a1m_screen", 1012, 0, 8, 150, 1, "", 0, 732, 140, "", -1000, -1000 },
+    a1m_menu_hover = { "a1m_screen", 0, 890, 96, 32, 4, 100, 0, 0, 0, "", 0, 0 },
+    a1m_menu_press = { "a1m_screen", 0, 922, 96, 32, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- Piece set 0 (100 x 75 pieces): the cursor, the cover of a piece out of
+    -- place and the glow of a piece set in place.
+    a1m_cursor_0 = { "a1m_screen", 800, 600, 100, 75, 1, "", 0, 0, 0, "a1m_cursor", -1000, -1000 },
+    a1m_close_0 = { "a1m_screen", 800, 680, 100, 75, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_effect_0 = { "a1m_screen", 900, 600, 100, 75, 1, "", 2, 0, 0, "", -1000, -1000 },
+    -- The three pictures: whole, in place (open), out of place (closed), the model.
+    a1m_mosaic_1 = { "a1m_picture_1", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_open_1 = { "a1m_picture_1", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_close_1 = { "a1m_picture_1", 0, 300, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_small_1 = { "a1m_picture_1", 400, 0, 200, 150, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_2 = { "a1m_picture_2", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_open_2 = { "a1m_picture_2", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_close_2 = { "a1m_picture_2", 0, 300, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_small_2 = { "a1m_picture_2", 400, 0, 200, 150, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_3 = { "a1m_picture_3", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_open_3 = { "a1m_picture_3", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_close_3 = { "a1m_picture_3", 0, 300, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_small_3 = { "a1m_picture_3", 400, 0, 200, 150, 1, "", 0, 0, 0, "", -1000, -1000 },
     -- Level summary: each hero's shadow and lit shadow over the place of his
     -- portrait (the message box's hero pictures above, which the summary
     -- shares); the tip window's arrow, its point the hot spot.
@@ -824,6 +963,132 @@ FX = {
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
   },
 
+  -- Help: each demo step runs its effect on the demo's pointer, its place
+  -- (from the panel's top-left) in pos; the moves run at 150 px/s.
+  a18_0_0_appear_mouse_cursor = {
+    stopflags = 1, lifetime = 500, pos = { 99, 154, 99, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
+  },
+  a18_0_1_wait = {
+    stopflags = 1, lifetime = 500, pos = { 99, 154, 99, 154 },
+  },
+  a18_0_2_move = {
+    stopflags = 2, pos = { 99, 154, 174, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_0_3_move = {
+    stopflags = 2, pos = { 174, 154, 249, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_0_4_wait = {
+    stopflags = 1, lifetime = 400, pos = { 249, 154, 249, 154 },
+  },
+  a18_0_5_wait = {
+    stopflags = 1, lifetime = 900, pos = { 249, 154, 249, 154 },
+  },
+  a18_0_6_disappear_mouse_cursor = {
+    stopflags = 1, lifetime = 400, pos = { 249, 154, 249, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 0, 0 } },
+  },
+  a18_0_7_appear_elements = {
+    stopflags = 1, lifetime = 600, pos = { 99, 154, 99, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  a18_1_0_appear_mouse_cursor = {
+    stopflags = 1, lifetime = 500, pos = { 416, 154, 416, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
+  },
+  a18_1_1_wait = {
+    stopflags = 1, lifetime = 500, pos = { 416, 154, 416, 154 },
+  },
+  a18_1_2_move = {
+    stopflags = 2, pos = { 416, 154, 476, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_1_3_move = {
+    stopflags = 2, pos = { 476, 154, 536, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_1_4_move = {
+    stopflags = 2, pos = { 536, 154, 596, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_1_5_wait = {
+    stopflags = 1, lifetime = 400, pos = { 596, 154, 596, 154 },
+  },
+  a18_1_6_wait = {
+    stopflags = 1, lifetime = 1200, pos = { 596, 154, 596, 154 },
+  },
+  a18_1_7_disappear_mouse_cursor = {
+    stopflags = 1, lifetime = 400, pos = { 596, 154, 596, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 0, 0 } },
+  },
+  a18_1_8_appear_elements = {
+    stopflags = 1, lifetime = 600, pos = { 416, 154, 416, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  -- Help: an element bursting, five ways: it swells, turns and fades.
+  Razlet_El_Tiles_1 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, -50, -50 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.6, 1.6 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.6, 1.6 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_2 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, -25, -25 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.7, 1.7 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.7, 1.7 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_3 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, 0, 0 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.8, 1.8 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.8, 1.8 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_4 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, 25, 25 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.9, 1.9 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.9, 1.9 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_5 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, 50, 50 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 2.0, 2.0 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 2.0, 2.0 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  -- Help: the tiles fly into the basket, shrinking, and the basket pops up.
+  a18_1_tile_fly = {
+    stopflags = 2, pos = { 416, 154, 506, 96 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 10000, 260, 260 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
+    vscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
+  },
+  a18_1_basket_appear = {
+    stopflags = 1, lifetime = 400,
+    hscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 250, 1.15, 1.15, 400, 1, 1 } },
+    vscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 250, 1.15, 1.15, 400, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
+  },
+  -- Credits: a line rises along its path, fading in and out on the way.
+  a12_string = {
+    stopflags = 2, pos = { 230, 220, 230, 40 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 30, 30, 100000, 30, 30 } },
+    color_a = { type = 1, param = 1, data = { 0, 0, 0, 20, 255, 255, 80, 255, 255, 100, 0, 0 } },
+  },
   -- Comics: a new page fades in over the old one.
   a23_change = {
     stopflags = 1, lifetime = 600,
@@ -1447,6 +1712,40 @@ FX = {
     stopflags = 1, lifetime = 2000,
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1700, 255, 255, 2000, 0, 0 } },
   },
+  -- Mosaic levels: the picture and its model slide in from the sides; a
+  -- swap's two pieces fly at a pace that brings every swap home in about
+  -- half a second; a piece set in place melts from its closed look and glows.
+  a1m_mosaic_in = {
+    stopflags = 2, pos = { -390, 120, 40, 120 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 1, data = { 0, 2600, 2600, 100, 500, 500 } },
+  },
+  a1m_mosaic_small_in = {
+    stopflags = 2, pos = { 820, 140, 540, 140 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 1, data = { 0, 1600, 1600, 100, 300, 300 } },
+  },
+  a1m_select_done = {
+    stopflags = 2, pos = { 40, 120, 140, 120 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 600, 600 } },
+  },
+  a1m_mosaic_open = {
+    stopflags = 1, lifetime = 500,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
+  },
+  a1m_effect = {
+    stopflags = 1, lifetime = 700,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255, 700, 0, 0 } },
+  },
+  a1m_cursor = {
+    color_a = { type = 1, param = 0, period = 900, data = { 0, 255, 255, 450, 130, 130, 900, 255, 255 } },
+  },
+  -- The timer bar's picture: frame 0 the bar, frame 1 its warning look; the
+  -- mosaic sets the frame itself.
+  a1m_timer_warning = {
+    counter = { 0, 0, 0, 1, 0, -10000, 0, 0, 0, 100000 },
+  },
 
   -- Level summary. The tiles fly from the basket into the hero's niche (the
   -- window opens centred: the hero's middle is at 400, 303); the pages
@@ -1793,6 +2092,9 @@ gui = {
     -- A hero medallion: frame 0 shows nothing, hovering lights a ring round it.
     button_hero = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  4, 3,  8, 4, 80, 80,
                     "a1_hero_button_hover", "a1_hero_button_press" },
+    -- Mosaic levels: the menu tablet, a type of its own since the mosaic frees its pictures.
+    a1m_stat_menu = { 0, 0,  0, 0,  1, 1,  30, 25, 30, 30,  4, 3,  5, 4, 86, 24,
+                      "a1m_menu_hover", "a1m_menu_press" },
   },
 }
 
@@ -1845,6 +2147,9 @@ gui_ld = {
                         true },
     a1_stat_geroy_2 = { "button_hero", 60, 430, 0, "", "font_small_white", "font_small_white", "font_small_white",
                         true },
+    -- Mosaic levels: the menu tablet in the top bar's left corner.
+    a1m_stat_menu = { "a1m_stat_menu", 60, 22, 0, "Menu", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                      true },
 
     -- Exit confirmation, return to the menu, delete player, close request: yes / no.
     a10_yes = { "button_gold", 102, 176, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
@@ -1913,11 +2218,11 @@ gui_ld = {
     a16_add_cancel = { "button_stone", 318, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold",
                        "font_medium_dark", true, "", "", "ps_button_press" },
     -- Help: OK of the short and of the full help, credits of the full help.
-    a18_ok = { "button_gold", 340, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok = { "button_gold", 580, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                "", "ps_button_hover", "ps_button_press" },
-    a18_ok2 = { "button_gold", 428, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok2 = { "button_gold", 580, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
-    a18_credits = { "button_stone", 252, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
+    a18_credits = { "button_stone", 420, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
                     "font_medium_dark", true, "", "", "ps_button_press" },
     -- Options: done.
     a5_done = { "button_gold", 280, 396, 0, "Done", "font_medium_dark", "font_medium_white", "font_medium_dark", true,

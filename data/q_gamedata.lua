@@ -464,7 +464,10 @@ end
 -- Filled by the screens that read them.
 
 a2_mainmenu = {}
-a18_help = {}
+-- Help: where the demo's tiles fly to, the basket, from the window's top-left.
+a18_help = {
+  basket_xy = { 506, 96 },
+}
 -- Comics: comics.level_<point> = { comic, pages }; point 0 comes before the
 -- first level, the last level's number at the campaign's end.
 comics = {
