@@ -114,11 +114,11 @@ gui_static_text = {
     a11_mosaic_win_empty = { { 280, 40, 0, "font_big", "The mosaic is whole!" } },
     a11_mosaic_lose = { { 280, 40, 0, "font_big", "The mosaic stays broken" } },
     a11_hero_name = {
-      { 280, 338, 0, "font_medium_dark", "Perseus" },
-      { 280, 338, 0, "font_medium_dark", "Theseus" },
-      { 280, 338, 0, "font_medium_dark", "Heracles" },
-      { 280, 338, 0, "font_medium_dark", "Jason" },
+      { 280, 338, 0, "font_medium_dark", "Icarus" },
+      { 280, 338, 0, "font_medium_dark", "Achilles" },
       { 280, 338, 0, "font_medium_dark", "Odysseus" },
+      { 280, 338, 0, "font_medium_dark", "Jason" },
+      { 280, 338, 0, "font_medium_dark", "Heracles" },
     },
     -- Difficulty (screen 20), over its 460 x 300 panel.
     a20_dif = { { 230, 24, 0, "font_medium_dark", "How hard shall the trials be?" } },
@@ -2218,11 +2218,11 @@ gui_ld = {
     a16_add_cancel = { "button_stone", 318, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold",
                        "font_medium_dark", true, "", "", "ps_button_press" },
     -- Help: OK of the short and of the full help, credits of the full help.
-    a18_ok = { "button_gold", 580, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok = { "button_gold", 584, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                "", "ps_button_hover", "ps_button_press" },
-    a18_ok2 = { "button_gold", 580, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok2 = { "button_gold", 584, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
-    a18_credits = { "button_stone", 420, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
+    a18_credits = { "button_stone", 440, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
                     "font_medium_dark", true, "", "", "ps_button_press" },
     -- Options: done.
     a5_done = { "button_gold", 280, 396, 0, "Done", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
@@ -2356,7 +2356,7 @@ gui.CHECKS = {
 }
 gui_ld.CHECKS = {
   -- Help (help panel 680 x 500), bottom left: ticked = no help before levels.
-  a18_show = { "check_box", 40, 440, 1, "Do not show the help before levels", "font_medium_dark",
+  a18_show = { "check_box", 40, 440, 1, "No help before levels", "font_medium_dark",
                "font_medium_dark", "font_medium_dark", false, true },
   -- Tips (panels 340 x 170 and 440 x 240; the big one holds every tip),
   -- bottom left: ticked = tips off.
