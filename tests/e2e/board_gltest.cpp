@@ -21,10 +21,8 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-const char* const kClickToTheBoard =
-    "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
-    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
-    "move 2 2\nwait 240\n";     // the pointer off the field, the field in and GO gone
+// The player's clicks to the board, the pointer off the field, the field in and GO gone.
+const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 306\n";
 const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 // Reads values out of the game folder's Lua files.

@@ -93,6 +93,22 @@ private:
     int runs_ = 0;
 };
 
+// The way a player goes from the start, as drive-script lines. Each key
+// release takes a logo's hold away (during a fade or the loading a key does
+// nothing, so a spare one is harmless); past the logos the loading bar is
+// half full. Once the play picture shows, a click leads on, and the main
+// menu's light fade is over when the lines end.
+inline const std::string kPastTheLogos = "wait 36\ntap SPACE\nwait 40\ntap SPACE\nwait 40\ntap SPACE\nwait 75\n";
+inline const std::string kToTheMainMenu = kPastTheLogos + "wait 65\nclick 400 300\nwait 70\n";
+// From the main menu to the board of the active player's level: the players
+// window a new player finds there is closed (a player is made), Play, the
+// difficulty or the continue choice, the map's Play button and the short
+// help. The board opens 33 frames after the last line.
+inline const std::string kMainMenuToTheBoard =
+    "click 400 300\nwait 3\nclick 400 190\nwait 3\nclick 400 300\nwait 70\n"
+    "click 710 570\nwait 3\nclick 400 300\n";
+inline const std::string kToTheBoard = kToTheMainMenu + kMainMenuToTheBoard;
+
 // A picture as RGBA rows, or empty when it cannot be read.
 struct Picture {
     int w = 0, h = 0;
