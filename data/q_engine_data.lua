@@ -96,9 +96,165 @@ gui_static_text = {
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
                  { 190, 112, 0, "font_medium_dark", "Your progress is kept." } },
+    -- Exit confirmation (screen 10), from the top-left of its 380 x 220 panel.
+    a10_sure = { { 190, 62, 0, "font_big", "Quit the game?" },
+                 { 190, 112, 0, "font_medium_dark", "The gods will wait for you." } },
+    -- Message box (screen 11): a11_info is 380 x 220, a11_info_customlevel
+    -- 460 x 300, a11_info_mosaic 560 x 440.
+    a11_restart = { { 190, 62, 0, "font_medium_dark", "The new setting takes effect" },
+                    { 190, 94, 0, "font_medium_dark", "when the game starts again." } },
+    a11_wallpaper_unavailable = {
+      { 190, 78, 0, "font_medium_dark", "Win the first mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the second mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the third mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the fourth mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the fifth mosaic to earn it." },
+    },
+    a11_wallpaper_confirm = { { 190, 78, 0, "font_medium_dark", "Make it your desktop wallpaper?" } },
+    a11_wallpaper_set = { { 190, 62, 0, "font_big", "Done!" },
+                          { 190, 112, 0, "font_medium_dark", "Your desktop wears it now." } },
+    a11_map_customlevel = {
+      { 230, 40, 0, "font_big", "Level %s" },
+      { 40, 80, 1, "font_medium_dark", "Best score" },
+      { 40, 146, 1, "font_medium_dark", "Best time" },
+      { 420, 80, 2, "font_medium_dark", "%i" },
+      { 420, 146, 2, "font_medium_dark", "%s:%s" },
+      { 60, 108, 1, "font_medium_gold", "%s" },
+      { 60, 174, 1, "font_medium_gold", "%s" },
+    },
+    a11_map_customlevel_mosaic = { { 230, 110, 0, "font_medium_dark", "Play this mosaic again?" } },
+    a11_continue_newgame = { { 190, 62, 0, "font_big", "Start anew?" },
+                             { 190, 112, 0, "font_medium_dark", "The saved game will be lost." } },
+    a11_mosaic_start = { { 280, 40, 0, "font_big", "Piece the mosaic together" } },
+    a11_mosaic_win_wallpaper = { { 280, 40, 0, "font_big", "A new wallpaper is yours!" } },
+    a11_mosaic_win_empty = { { 280, 40, 0, "font_big", "The mosaic is whole!" } },
+    a11_mosaic_lose = { { 280, 40, 0, "font_big", "The mosaic stays broken" } },
+    a11_hero_name = {
+      { 280, 338, 0, "font_medium_dark", "Perseus" },
+      { 280, 338, 0, "font_medium_dark", "Theseus" },
+      { 280, 338, 0, "font_medium_dark", "Heracles" },
+      { 280, 338, 0, "font_medium_dark", "Jason" },
+      { 280, 338, 0, "font_medium_dark", "Odysseus" },
+    },
+    -- Difficulty (screen 20), over its 460 x 300 panel.
+    a20_dif = { { 230, 24, 0, "font_medium_dark", "How hard shall the trials be?" } },
+    -- In-game menu: its title over the four buttons of the 320 x 420 panel.
+    a4_text = { { 160, 52, 0, "font_big", "Paused" } },
+    -- Options: the names of the controls, left of them in the 560 x 440 panel.
+    a5_music = { { 60, 60, 1, "font_medium_dark", "Music" } },
+    a5_sound = { { 60, 112, 1, "font_medium_dark", "Sounds" } },
+    a5_fullscreen = { { 60, 168, 1, "font_medium_dark", "Full screen" } },
+    a5_fullscreen2 = { { 60, 168, 1, "font_medium_dark", "Full screen" } },
+    a5_quality = { { 60, 220, 1, "font_medium_dark", "Colours" } },
+    a5_tip = { { 60, 272, 1, "font_medium_dark", "Tips" } },
+    a5_cursorsystem = { { 60, 324, 1, "font_medium_dark", "Pointer" } },
+    -- Abort game and continue or new game, from the top-left of the 380 x 220 panel.
+    a14_text = { { 190, 62, 0, "font_big", "Leave the game?" },
+                 { 190, 112, 0, "font_medium_dark", "The level in play is not kept." } },
+    a15_text = { { 190, 62, 0, "font_big", "A journey awaits" },
+                 { 190, 112, 0, "font_medium_dark", "Go on with it, or begin anew?" } },
+    -- Myths: the title, a sealed myth's words and an open myth's name
+    -- (the ninth names the player).
+    a24_title = { { 400, 36, 0, "font_big", "Myths of Oltravia" },
+                  { 400, 84, 0, "font_medium_white", "Every hero won back brings a story to light" } },
+    a24_myth_close = {
+      { 540, 290, 0, "font_medium_white", "This story is still sealed by Zeus" },
+      { 540, 290, 0, "font_medium_white", "This story is still sealed by the sun" },
+      { 540, 290, 0, "font_medium_white", "This story is still lost at sea" },
+      { 540, 290, 0, "font_medium_white", "This story still sleeps in the tent" },
+      { 540, 290, 0, "font_medium_white", "This story still hangs in the grove" },
+      { 540, 290, 0, "font_medium_white", "This story is still turned to stone" },
+      { 540, 290, 0, "font_medium_white", "This story is still lost in the maze" },
+      { 540, 290, 0, "font_medium_white", "This story still waits for its labour" },
+      { 540, 290, 0, "font_medium_white", "This story is yours to finish" },
+    },
+    a24_myth_name = {
+      { 540, 496, 0, "font_big", "Zeus and the Titans" },
+      { 540, 496, 0, "font_big", "The Wings of Icarus" },
+      { 540, 496, 0, "font_big", "Odysseus and the Cyclops" },
+      { 540, 496, 0, "font_big", "The Wrath of Achilles" },
+      { 540, 496, 0, "font_big", "Jason and the Fleece" },
+      { 540, 496, 0, "font_big", "Perseus and Medusa" },
+      { 540, 496, 0, "font_big", "Theseus in the Labyrinth" },
+      { 540, 496, 0, "font_big", "The Labours of Heracles" },
+      { 540, 496, 0, "font_big", "The Light of %s" },
+    },
     a16_default_name = { { "Player" } },
+    -- Players (board panel 560 x 440): the title, and each row's name
+    -- centred on the row's point (a9_player_x, a9_player_y + i * a9_player_dy).
+    a9_text = { { 190, 52, 0, "font_big", "Players" } },
+    a9_player = { { 0, 0, 0, "font_medium_dark", "%s" } },
+    -- Add or rename player (form panel 460 x 300), add mode only.
+    a16_player_add = { { 230, 56, 0, "font_big", "A new player" },
+                       { 230, 104, 0, "font_medium_dark", "Type your name:" } },
+    -- Delete player (dialog panel 380 x 220).
+    a17_text = { { 190, 62, 0, "font_big", "Delete player?" },
+                 { 190, 112, 0, "font_medium_dark", "The player's progress is lost." } },
+    -- High scores (board panel 560 x 440): the column titles, and per row
+    -- the place (ending at the row's x), the name and the score (ending at
+    -- x + a6_text_score_dx).
+    a6_title_name = { { 100, 22, 1, "font_big", "Name" } },
+    a6_title_score = { { 500, 22, 2, "font_big", "Score" } },
+    a6_index = { { 0, 0, 2, "font_medium_dark", "%i." } },
+    a6_name = { { 0, 0, 1, "font_medium_dark", "%s" } },
+    a6_score = { { 0, 0, 2, "font_medium_dark", "%i" } },
+    a6_result_default_name = { { "Nobody" } },
     -- The file the chosen wallpaper is written to in the user's folder.
     a21_wallpaper_name = { { "oltravia_wallpaper" } },
+    -- Wallpapers (board panel 560 x 440): each thumbnail's name under it,
+    -- or how to earn it; the title as the window opens, after an unlock,
+    -- and after a set the desktop did not take; the preview's hint.
+    a21_text = {
+      { 110, 174, 0, "font_medium_dark", "Aegean" },
+      { 280, 174, 0, "font_medium_dark", "Marble" },
+      { 450, 174, 0, "font_medium_dark", "Dusk" },
+      { 195, 304, 0, "font_medium_dark", "Grove" },
+      { 365, 304, 0, "font_medium_dark", "Night" },
+    },
+    a21_locked = {
+      { 110, 174, 0, "font_medium_dark", "Locked" },
+      { 280, 174, 0, "font_medium_dark", "Locked" },
+      { 450, 174, 0, "font_medium_dark", "Locked" },
+      { 195, 304, 0, "font_medium_dark", "Locked" },
+      { 365, 304, 0, "font_medium_dark", "Locked" },
+    },
+    a21_text_close = { { 280, 44, 0, "font_big", "Wallpapers" } },
+    a21_text_open = { { 280, 44, 0, "font_big", "A new wallpaper!" } },
+    a21_text_failed = { { 280, 44, 0, "font_medium_dark", "The desktop did not take the picture" } },
+    a21_preview_press = { { 400, 575, 0, "font_medium_white", "Click to go back" } },
+    -- Level summary, from the top-left corner of its 560 x 440 panel: the
+    -- result page, then the hero page (the hero of each location, and the
+    -- one after the last; what the locked niche says by hero kind).
+    a7_level_num = { { 280, 40, 0, "font_big", "Level %s" } },
+    a7_score_title = { { 280, 104, 0, "font_medium_dark", "Score" } },
+    a7_score = { { 280, 136, 0, "font_big", "%i" } },
+    a7_best_score = { { 280, 174, 0, "font_medium_dark", "Best: %i by %s" } },
+    a7_best_score_2 = { { 280, 174, 0, "font_medium_dark", "A new best score!" } },
+    a7_time_title = { { 280, 232, 0, "font_medium_dark", "Time" } },
+    a7_time = { { 280, 264, 0, "font_big", "%s:%s" } },
+    a7_best_time = { { 280, 302, 0, "font_medium_dark", "Best: %s:%s by %s" } },
+    a7_best_time_2 = { { 280, 302, 0, "font_medium_dark", "A new best time!" } },
+    a7_hero_name_open = {
+      { 280, 362, 0, "font_big", "Icarus" },
+      { 280, 362, 0, "font_big", "Achilles" },
+      { 280, 362, 0, "font_big", "Odysseus" },
+      { 280, 362, 0, "font_big", "Jason" },
+      { 280, 362, 0, "font_big", "Heracles" },
+    },
+    a7_hero_name_locked = { { 280, 362, 0, "font_big", "A hero waits" } },
+    a7_hero_locked = {
+      { 280, 396, 0, "font_medium_dark", "Win this land's levels to free him" },
+      { 280, 396, 0, "font_medium_dark", "Win the first trials of this land" },
+      { 280, 396, 0, "font_medium_dark", "Win the last trials to free him" },
+    },
+    a7_hero_open = {
+      { 280, 396, 0, "font_medium_dark", "Icarus joins your cause!" },
+      { 280, 396, 0, "font_medium_dark", "Achilles joins your cause!" },
+      { 280, 396, 0, "font_medium_dark", "Odysseus joins your cause!" },
+      { 280, 396, 0, "font_medium_dark", "Jason joins your cause!" },
+      { 280, 396, 0, "font_medium_dark", "Heracles joins your cause!" },
+    },
+    a7_hero_continue = { { 280, 424, 0, "font_medium_dark", "Click to go on" } },
   },
 }
 
@@ -135,12 +291,45 @@ gui_static_long = {
     a3_location_name_num = { { 4 } },
     a3_location_name_locked_num = { { 4 } },
     a22_sure_num = { { 2 } },
+    -- Wallpapers: the torches either side of each thumbnail, and text counts.
+    a21_torch_left_dx = { { -20 } },
+    a21_torch_left_dy = { { 30 } },
+    a21_torch_right_dx = { { 126 } },
+    a21_torch_right_dy = { { 30 } },
+    a21_text_close_num = { { 1 } },
+    a21_text_open_num = { { 1 } },
+    a21_text_failed_num = { { 1 } },
+    -- Exit confirmation and message box.
+    a10_sure_num = { { 2 } },
+    a11_restart_num = { { 2 } },
+    a11_wallpaper_set_num = { { 2 } },
+    a11_continue_newgame_num = { { 2 } },
+    -- In-game menu, abort game, continue or new game.
+    a4_text_num = { { 1 } },
+    a14_text_num = { { 2 } },
+    a15_text_num = { { 2 } },
+    -- Players: the rows' points in the window, and dialog text counts.
+    a9_text_num = { { 1 } },
+    a9_player_x = { { 190 } },
+    a9_player_y = { { 100 } },
+    a9_player_dy = { { 28 } },
+    a16_player_add_num = { { 2 } },
+    a17_text_num = { { 2 } },
+    -- High scores: row 0's place at (a6_text_start_x, a6_text_start_y) of
+    -- the window, a row every a6_text_dy pixels; the name and score columns.
+    a6_text_start_x = { { 90 } },
+    a6_text_start_y = { { 66 } },
+    a6_text_dy = { { 30 } },
+    a6_text_name_dx = { { 10 } },
+    a6_text_score_dx = { { 410 } },
   },
 }
 
 gui_static_double = {
   STATIC = {
     a1m_normal_len = { { 300.0 } },
+    -- The wallpapers' preview shows the picture at the screen's size.
+    a21_preview_scale = { { 1.0 } },
   },
 }
 
@@ -161,6 +350,17 @@ textures = {
     scrconv_halo = "pictures\\scrconv_halo.png",
     map = "pictures\\map.png",
     map_back = "pictures\\map_back.png",
+    -- Comics (tools/gen_comics): full-screen pages, comic 1 before the
+    -- campaign, comic 2 at its end.
+    a23_comics_1_0 = "pictures\\a23_comics_1_0.png",
+    a23_comics_1_1 = "pictures\\a23_comics_1_1.png",
+    a23_comics_1_2 = "pictures\\a23_comics_1_2.png",
+    a23_comics_2_0 = "pictures\\a23_comics_2_0.png",
+    a23_comics_2_1 = "pictures\\a23_comics_2_1.png",
+    a23_comics_2_2 = "pictures\\a23_comics_2_2.png",
+    -- Myths (tools/gen_myths): the nine tablets and the chain; the hall behind them.
+    myths = "pictures\\myths.png",
+    myths_back = "pictures\\myths_back.png",
     test_strip = "pictures\\test_strip.png",
     cursors = "pictures\\cursors.png",
     particles = "pictures\\particles.png",
@@ -198,6 +398,18 @@ textures = {
     board_cells = "pictures\\board_cells.png",
     board_hud = "pictures\\board_hud.png",
     board_heroes = "pictures\\board_heroes.png",
+    -- The wallpapers window's thumbnails, locks and marks (tools/gen_wallpapers).
+    a21_wallpapers = "pictures\\a21_wallpapers.png",
+    -- Message box (tools/gen_heroes): the mosaic boxes' hero portraits, their
+    -- back and frame, and the torches.
+    hero = "pictures\\hero.png",
+    -- Level summary and tip window (tools/gen_summary_tips): the heroes as
+    -- shadows, lit shadows and figures (200 x 260 each, a column per hero),
+    -- and the niche, its frame, the torches and the tip's arrow.
+    summary_heroes = "pictures\\summary_heroes.png",
+    summary_parts = "pictures\\summary_parts.png",
+    -- The players' row highlight and the high scores' medals (tools/gen_players).
+    players = "pictures\\players.png",
   },
 }
 
@@ -241,11 +453,10 @@ sprites = {
     a2_diadem_myths = { "mainmenu_2", 400, 640, 200, 50, 1, "", 0, 300, 290, "", 0, 0 },
     a2_diadem_trophies = { "mainmenu_2", 600, 640, 200, 50, 1, "", 0, 300, 360, "", 0, 0 },
     a2_diadem_castle = { "mainmenu_2", 800, 640, 200, 50, 1, "", 0, 300, 430, "", 0, 0 },
-    -- The screen fades' halo 0 (a ring as the screen darkens, rays as it
-    -- lights up) and the map's greeting halo.
+    -- The screen fades' halo 0: a ring as the screen darkens, rays as it
+    -- lights up.
     scrconv_halo_0 = { "scrconv_halo", 0, 0, 256, 256, 1, "", 1, 400, 300, "", -1001, -1001 },
     scrconv_halo_1 = { "scrconv_halo", 256, 0, 256, 256, 1, "", 1, 400, 300, "", -1001, -1001 },
-    scrconv_halo_2 = { "scrconv_halo", 256, 0, 256, 256, 1, "", 1, 0, 0, "", -1001, -1001 },
     -- The map: the locked world, the lit lands (centred on their
     -- locations), the level points and markers (centred on the points) and
     -- the glow that calls to the play button.
@@ -261,6 +472,28 @@ sprites = {
     a3_loc_active_1 = { "map", 380, 0, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
     a3_loc_active_2 = { "map", 0, 250, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
     a3_loc_active_3 = { "map", 380, 250, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
+    -- Comics: one page a texture, drawn from the top-left corner.
+    a23_comics_1_0 = { "a23_comics_1_0", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_1_1 = { "a23_comics_1_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_1_2 = { "a23_comics_1_2", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_2_0 = { "a23_comics_2_0", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_2_1 = { "a23_comics_2_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_2_2 = { "a23_comics_2_2", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    -- Myths: the hall, the tablets (440 x 340, in rows of three) right of the
+    -- buttons, and the chain laid over a sealed myth's button.
+    a24_back = { "myths_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a24_myth_1 = { "myths", 0, 0, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_2 = { "myths", 440, 0, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_3 = { "myths", 880, 0, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_4 = { "myths", 0, 340, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_5 = { "myths", 440, 340, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_6 = { "myths", 880, 340, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_7 = { "myths", 0, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_8 = { "myths", 440, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_9 = { "myths", 880, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_chain = { "myths", 0, 1020, 60, 24, 1, "", 0, 0, 0, "", -1001, -1001 },
+    -- The light flaring behind an unlocked myth (a soft glow, added).
+    scrconv_halo_2 = { "particles", 96, 0, 32, 32, 1, "", 1, 540, 290, "", -1001, -1001 },
     test_strip = { "test_strip", 0, 0, 64, 64, 8, 120, 0, 400, 300, "", -1001, -1001 },
     fx_demo = { "test_strip", 0, 0, 64, 64, 8, "fx_demo_frames", 0, 400, 470, "fx_demo_path", -1001, -1001 },
     cursor_menu = { "cursors", 0, 0, 32, 32, 1, "", 0, 0, 0, "", 0, 0 },
@@ -302,6 +535,37 @@ sprites = {
     slider_knob = { "slider_bronze", 0, 24, 24, 32, 4, 100, 0, 0, 0, "", 0, 0 },
     plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                   -1000, -1000, -1000 },
+    -- Wallpapers: thumbnails and locked looks (top-left hot spots, drawn at
+    -- their buttons), the full-size previews, the marks round a thumbnail,
+    -- the torches, the lock's pieces and the thumbnails' empty button.
+    a21_wallpaper_0 = { "a21_wallpapers", 0, 0, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_locked_0 = { "a21_wallpapers", 0, 96, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_preview_0 = { "w_0", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_1 = { "a21_wallpapers", 128, 0, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_locked_1 = { "a21_wallpapers", 128, 96, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_preview_1 = { "w_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_2 = { "a21_wallpapers", 256, 0, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_locked_2 = { "a21_wallpapers", 256, 96, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_preview_2 = { "w_2", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_3 = { "a21_wallpapers", 384, 0, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_locked_3 = { "a21_wallpapers", 384, 96, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_preview_3 = { "w_3", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_4 = { "a21_wallpapers", 512, 0, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_locked_4 = { "a21_wallpapers", 512, 96, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_preview_4 = { "w_4", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_active = { "a21_wallpapers", 0, 192, 128, 98, 1, "", 0, 0, 0, "", 4, 4 },
+    a21_wallpaper_cursor = { "a21_wallpapers", 128, 192, 128, 98, 1, "", 0, 0, 0, "", 4, 4 },
+    a21_torch = { "a21_wallpapers", 256, 192, 14, 30, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_piece_1 = { "a21_wallpapers", 280, 192, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a21_piece_2 = { "a21_wallpapers", 300, 192, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a21_piece_3 = { "a21_wallpapers", 320, 192, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a21_thumb_button = { "a21_wallpapers", 400, 192, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    -- Players: the active row's highlight, centred on the row's point.
+    a9_light = { "players", 0, 0, 320, 28, 1, "", 0, 0, 0, "", -1001, -1001 },
+    -- High scores: the medals of places 1 to 3, left of the rows (window-relative).
+    a6_medal_gold = { "players", 0, 32, 28, 28, 1, "", 0, 40, 78, "", -1001, -1001 },
+    a6_medal_silver = { "players", 28, 32, 28, 28, 1, "", 0, 40, 108, "", -1001, -1001 },
+    a6_medal_bronze = { "players", 56, 32, 28, 28, 1, "", 0, 40, 138, "", -1001, -1001 },
     -- Windows: one back and one crest per graphics set. The crests share a
     -- picture but not a name, since a set's sprites are freed with the set.
     win_dialog_back = { "win_dialog", 0, 0, 404, 244, 1, "", 0, 0, 0, "", 0, 0 },
@@ -317,6 +581,17 @@ sprites = {
     tip_back_small = { "win_tip_small", 0, 0, 364, 194, 1, "", 0, 0, 0, "", 0, 0 },
     tip_back_big = { "win_tip_big", 0, 0, 464, 264, 1, "", 0, 0, 0, "", 0, 0 },
     tip_rosette = { "win_ornaments", 80, 0, 24, 24, 1, "", 0, 0, 0, "", 0, 0 },
+    -- Message box: the hero picture of the mosaic boxes, placed from the
+    -- top-left of the 560 x 440 panel; hero_<n> is the picture of mosaic n.
+    hero_back = { "hero", 0, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
+    hero_frame = { "hero", 200, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
+    hero_torch_left = { "hero", 400, 0, 60, 170, 1, "", 0, 90, 110, "", 0, 0 },
+    hero_torch_right = { "hero", 460, 0, 60, 170, 1, "", 0, 410, 110, "", 0, 0 },
+    hero_1 = { "hero", 0, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_2 = { "hero", 160, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_3 = { "hero", 320, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_4 = { "hero", 480, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_5 = { "hero", 640, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
     -- The board's field (board_cells): every picture centred in its 64 x 64
     -- grid cell; cells are 58 x 50 hexagons, elements about 44 x 44. Lights,
     -- glints, halos and bolts add their light (blend 1).
@@ -528,6 +803,29 @@ sprites = {
     a1_herotext_back = { "board_heroes", 384, 330, 256, 96, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- Level summary: the hero niche and its figures, drawn from the window's
+    -- top-left corner (560 x 440 panel); the tip window's arrow, its point
+    -- the hot spot.
+    hero_back = { "summary_parts", 0, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
+    hero_frame = { "summary_parts", 240, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
+    hero_torch_left = { "summary_parts", 480, 0, 40, 120, 1, "", 0, 96, 150, "", 0, 0 },
+    hero_torch_right = { "summary_parts", 520, 0, 40, 120, 1, "", 0, 424, 150, "", 0, 0 },
+    a8_arrow = { "summary_parts", 560, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
+    hero_shadow_1 = { "summary_heroes", 0, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_filled_1 = { "summary_heroes", 0, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_1 = { "summary_heroes", 0, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_2 = { "summary_heroes", 200, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_filled_2 = { "summary_heroes", 200, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_2 = { "summary_heroes", 200, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_3 = { "summary_heroes", 400, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_filled_3 = { "summary_heroes", 400, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_3 = { "summary_heroes", 400, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_4 = { "summary_heroes", 600, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_filled_4 = { "summary_heroes", 600, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_4 = { "summary_heroes", 600, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_5 = { "summary_heroes", 800, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_shadow_filled_5 = { "summary_heroes", 800, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    hero_5 = { "summary_heroes", 800, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
   },
 }
 
@@ -608,13 +906,12 @@ FX = {
   },
   a3_add_hero_halo = {
     stopflags = 1, lifetime = 1500,
-    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 1500, 2.4, 2.4 } },
+    hscale = { type = 1, param = 0, data = { 0, 2, 2, 1500, 18, 18 } },
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 1500, 0, 0 } },
   },
   a3_add_tantal_halo = {
     stopflags = 1, lifetime = 2000,
-    hscale = { type = 1, param = 0, data = { 0, 0.3, 0.3, 2000, 3, 3 } },
-    angle = { type = 1, param = 0, data = { 0, 0, 0, 2000, 60, 60 } },
+    hscale = { type = 1, param = 0, data = { 0, 2, 2, 2000, 24, 24 } },
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 2000, 0, 0 } },
     color_b = { type = 1, param = 0, data = { 0, 120, 120, 2000, 120, 120 } },
   },
@@ -629,6 +926,52 @@ FX = {
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
   },
 
+  -- Wallpapers: the wait before a lock bursts, and its pieces flying off
+  -- on six headings, turning a little and fading.
+  a21_pause_pieces = { stopflags = 1, lifetime = 700 },
+  a21_piece_1 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -90, data = { 0, 40, 40 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, -180, -180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+  a21_piece_2 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -140, data = { 0, -60, -60 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, 180, 180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+  a21_piece_3 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -40, data = { 0, 60, 60 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, -180, -180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+  a21_piece_4 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -170, data = { 0, 30, 30 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, 180, 180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+  a21_piece_5 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -10, data = { 0, -30, -30 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, -180, -180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+  a21_piece_6 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = 90, data = { 0, 0, 0 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, 180, 180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+
   -- Dialogs grow in and fade out.
   window_open = {
     stopflags = 1, lifetime = 250,
@@ -639,6 +982,24 @@ FX = {
     stopflags = 1, lifetime = 200,
     hscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 0.7, 0.7 } },
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
+  },
+
+  -- Comics: a new page fades in over the old one.
+  a23_change = {
+    stopflags = 1, lifetime = 600,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  -- Myths: an unlocked myth's tablet swells in out of the light, and a halo
+  -- flares behind it.
+  a24_open_myth = {
+    stopflags = 1, lifetime = 1400,
+    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 1000, 1.06, 1.06, 1400, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 900, 255, 255 } },
+  },
+  a24_halo = {
+    stopflags = 1, lifetime = 1800, pos = { 540, 290, 540, 290 },
+    hscale = { type = 1, param = 0, data = { 0, 3, 3, 1800, 14, 14 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 1800, 0, 0 } },
   },
 
   -- The demonstration sprite of the start screen: it swings along a random
@@ -1246,6 +1607,54 @@ FX = {
     stopflags = 1, lifetime = 2000,
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1700, 255, 255, 2000, 0, 0 } },
   },
+
+  -- Level summary. The tiles fly from the basket into the hero's niche (the
+  -- window opens centred: the niche's middle is at 400, 274); the pages
+  -- cross-fade; the hero fades in as his shadow fades out; the texts swap.
+  a7_tiles = {
+    stopflags = 2, pos = { 776, 508, 400, 274 },
+    motion = { type = 4, data = { rmin = 0.3, rmax = 0.5, angle_dir = 200, angle_spread = 30 } },
+    velocity = { type = 1, param = 1, data = { 0, 250, 250, 100, 500, 500 } },
+  },
+  a7_change_1 = {
+    stopflags = 1, lifetime = 400,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 400, 255, 255 } },
+  },
+  a7_change_2 = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 300, 0, 0 } },
+  },
+  a7_open_hero = {
+    stopflags = 1, lifetime = 1200,
+    hscale = { type = 1, param = 0, data = { 0, 0.92, 0.92, 1200, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 1200, 255, 255 } },
+  },
+  a7_open_hero_hide = {
+    stopflags = 1, lifetime = 1200,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1200, 0, 0 } },
+  },
+  a7_open_text = {
+    stopflags = 1, lifetime = 1400,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 0, 0, 1400, 255, 255 } },
+  },
+  a7_hide_text = {
+    stopflags = 1, lifetime = 600,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 0, 0 } },
+  },
+  a7_open_text_continue = {
+    stopflags = 1, lifetime = 2000,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 1500, 0, 0, 2000, 255, 255 } },
+  },
+  a7_open_text_continue_fast = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
+  },
+  -- The tip's arrow nods toward what it points at.
+  a8_arrow = {
+    stopflags = 1, restarts = -1, lifetime = 900,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.15, 1.15, 900, 1, 1 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 0.85, 0.85, 900, 1, 1 } },
+  },
 }
 
 -- Mouse cursors: cursors.CURSORS maps a cursor name to
@@ -1369,6 +1778,8 @@ ps = {
   SOURCE_PS = {
     sparks = { "particles\\burst.ps", "particle_1", 50, 1 },
     flame = { "particles\\torch.ps", "particle_0", 50, 1 },
+    -- Message box: the flame over the hero's frame in the mosaic boxes.
+    hero_torch = { "particles\\torch.ps", "particle_0", 50, 1 },
     trail = { "particles\\trail.ps", "particle_2", 50, 2 },
     glow = { "particles\\glow.ps", "particle_3", 30, 1 },
     button_sparks = { "particles\\button_sparks.ps", "particle_1", 50, 1 },
@@ -1411,8 +1822,18 @@ ps = {
     -- Buttons: always and hover systems start at once (no delay); a press
     -- system is one short burst that ends by itself, a new one per press.
     ps_button_glow = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "glow", 0, 0 },
+    -- Wallpapers: twinkles on each owned thumbnail, a glow on the selected
+    -- one, both from the thumbnail's top-left corner to its middle.
+    a21_ps = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "button_twinkle", 60, 45 },
+    a21_select = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "glow", 60, 45 },
     ps_button_hover = { 0, 0, 0, 0, false, 1, 100, 20, 2, 0, "button_twinkle", 0, 0 },
     ps_button_press = { 0, 0, 700, 700, true, -1, 0, 0, 1, 0, "button_sparks", 0, 0 },
+    -- Myths: a torch either side of the title; at an unlock, sparks over the
+    -- tablet and a flame under its name.
+    a24_torch_left = { 170, 60, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    a24_torch_right = { 630, 60, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    a24_open_myth = { 540, 290, 1500, 0, true, -1, 0, 0, 1, 0, "sparks", 0, 0 },
+    a24_torch_open_myth = { 540, 500, 2000, 0, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
     -- The board. Bursts end by themselves; trails and the basket's glow run
     -- until stopped. Those the board starts at (-1000, -1000) stand by
     -- default where they belong: the basket (776, 508), the score (700, 21),
@@ -1464,6 +1885,14 @@ ps = {
     a1_bonus_time_add = { 776, 260, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_2", 0, 0, "bolt_flash", 0, 0 },
     a1_award_lives = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
     a1_lose_life = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
+    -- Level summary: the tiles' trail, the bursts as they land and as the
+    -- hero appears, the flames of the two torches (hero_torch_xy of the game
+    -- data is the left one's place; the right one stands 328 further).
+    a7_tiles = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "gold_trail", 0, 0 },
+    a7_tiles_done = { 400, 274, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
+    a7_tiles_done_2 = { 400, 274, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
+    a7_torch_open_hero = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "sparks", 328, 0 },
+    hero_torch = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "flame", 0, 0, "flame", 328, 0 },
   },
 }
 
@@ -1525,6 +1954,9 @@ gui = {
     -- The board's menu tablet in the top bar's left corner.
     button_menu = { 0, 0,  0, 0,  1, 1,  30, 25, 30, 30,  4, 3,  5, 4, 86, 24,
                     "a1_menu_hover", "a1_menu_press" },
+    -- A wallpaper's thumbnail: an empty picture under it, the thumbnail drawn over.
+    button_thumb = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  1, 1,  0, 0, 120, 90,
+                     "a21_thumb_button", "a21_thumb_button" },
     -- A hero medallion: frame 0 shows nothing, hovering lights a ring round it.
     button_hero = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  4, 3,  8, 4, 80, 80,
                     "a1_hero_button_hover", "a1_hero_button_press" },
@@ -1573,6 +2005,30 @@ gui_ld = {
                   "", "", "ps_button_press" },
     a26_close = { "button_close", 764, 36, 0, "", "font_small_white", "font_small_white", "font_small_white", true,
                   "", "", "ps_button_press" },
+    -- Comics: turn the page (no window).
+    a23_next = { "button_gold", 700, 560, 0, "Next", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                 "", "ps_button_hover", "ps_button_press" },
+    a23_prev = { "button_stone", 100, 560, 0, "Back", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                 "", "", "ps_button_press" },
+    -- Myths: the nine myths in a column left of the tablet (no window).
+    a24_myth_1 = { "button_stone", 150, 130, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_2 = { "button_stone", 150, 180, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_3 = { "button_stone", 150, 230, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_4 = { "button_stone", 150, 280, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_5 = { "button_stone", 150, 330, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_6 = { "button_stone", 150, 380, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_7 = { "button_stone", 150, 430, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_8 = { "button_stone", 150, 480, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_9 = { "button_gold", 150, 530, 0, "", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                   "", "ps_button_hover", "ps_button_press" },
     -- The board: the menu tablet, and one button over each hero medallion
     -- (the slots of a1_constants.geroy_x, geroy_y).
     a1_stat_menu = { "button_menu", 60, 22, 0, "Menu", "font_medium_dark", "font_medium_white", "font_medium_dark",
@@ -1611,9 +2067,9 @@ gui_ld = {
                     true, "", "ps_button_hover", "ps_button_press" },
     a11_map_no = { "button_stone", 278, 176, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                    "", "", "ps_button_press" },
-    a11_replay = { "button_gold", 102, 176, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
+    a11_replay = { "button_gold", 140, 256, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
                    true, "", "ps_button_hover", "ps_button_press" },
-    a11_cancel = { "button_stone", 278, 176, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a11_cancel = { "button_stone", 320, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                    true, "", "", "ps_button_press" },
     a11_mosaic_start_play = { "button_gold", 192, 396, 0, "Play", "font_medium_dark", "font_medium_white",
                               "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
@@ -1679,6 +2135,24 @@ gui_ld = {
                 "", "", "ps_button_press" },
     a4_abort = { "button_stone", 160, 290, 0, "Main menu", "font_medium_dark", "font_medium_gold",
                  "font_medium_dark", true, "", "", "ps_button_press" },
+    -- Wallpapers (board panel 560 x 440): preview, set and close under the
+    -- style list; a button on each thumbnail, from its top-left corner.
+    a21_preview = { "button_stone", 110, 396, 0, "Preview", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                    true, "", "", "ps_button_press" },
+    a21_set = { "button_gold", 280, 396, 0, "Set", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
+    a21_cancel = { "button_stone", 450, 396, 0, "Close", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                   true, "", "", "ps_button_press" },
+    a21_wallpaper_0 = { "button_thumb", 50, 70, 1, "", "font_small_white", "font_small_white", "font_small_white",
+                         true },
+    a21_wallpaper_1 = { "button_thumb", 220, 70, 1, "", "font_small_white", "font_small_white", "font_small_white",
+                         true },
+    a21_wallpaper_2 = { "button_thumb", 390, 70, 1, "", "font_small_white", "font_small_white", "font_small_white",
+                         true },
+    a21_wallpaper_3 = { "button_thumb", 135, 200, 1, "", "font_small_white", "font_small_white", "font_small_white",
+                         true },
+    a21_wallpaper_4 = { "button_thumb", 305, 200, 1, "", "font_small_white", "font_small_white", "font_small_white",
+                         true },
     -- Players: add, rename and delete right of the list, OK / cancel below it (panel 560 x 440).
     a9_add = { "button_stone", 460, 90, 0, "Add", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                "", "", "ps_button_press" },
@@ -1773,8 +2247,9 @@ gui_ld.CHECKS = {
   -- Help (help panel 680 x 500), bottom left: ticked = no help before levels.
   a18_show = { "check_box", 40, 440, 1, "Do not show the help before levels", "font_medium_dark",
                "font_medium_dark", "font_medium_dark", false, true },
-  -- Tips (panels 340 x 170 and 440 x 240), bottom left: ticked = tips off.
-  a8_show = { "check_box", 20, 126, 1, "Do not show tips", "font_medium_dark", "font_medium_dark",
+  -- Tips (panels 340 x 170 and 440 x 240; the big one holds every tip),
+  -- bottom left: ticked = tips off.
+  a8_show = { "check_box", 24, 188, 1, "Do not show tips", "font_medium_dark", "font_medium_dark",
               "font_medium_dark", false, true },
 }
 
@@ -1854,8 +2329,8 @@ gui_ld.LISTS = {
   a5_quality = { "list_marble", 272, 212, 1, "font_medium_dark", 2, 1, true, "16 bit", "32 bit" },
   a5_tip = { "list_marble", 272, 264, 1, "font_medium_dark", 2, 0, true, "On", "Off" },
   a5_cursorsystem = { "list_marble", 272, 316, 1, "font_medium_dark", 2, 1, true, "System", "Game" },
-  -- Wallpapers (a 460 x 300 panel): the desktop style under the thumbnails.
-  a21_mode = { "list_marble", 102, 196, 1, "font_medium_dark", 3, 0, true, "Stretched", "Centred", "Tiled" },
+  -- Wallpapers (a 560 x 440 panel): the desktop style under the thumbnails.
+  a21_mode = { "list_marble", 152, 330, 1, "font_medium_dark", 3, 0, true, "Stretched", "Centred", "Tiled" },
   -- High scores: the game mode whose table is shown; never drawn.
   a6_mode = { "list_marble", 152, 380, 1, "font_medium_dark", 1, 0, false, "Campaign" },
 }
@@ -1954,13 +2429,14 @@ windows_sd = {
   a12_credits = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
   a16_player_add = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
   a20_dif = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
-  a21_wallpaper = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
+
   a27_upgrade = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
   -- Lists, tables and pictures.
   a11_info_mosaic = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
   a5_options = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
   a6_high = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
   a7_levelsummary = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
+  a21_wallpaper = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
   a9_player = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
   a18_help = dialog("WINDOW_HELP", "win_help_back", "win_help_crest", 680, true),
   -- The in-game menu stays where it opens, over the board.

@@ -14,3 +14,6 @@ void a1_level_end_skip();
 void a1_level_end_begin(int kind);
 // The time-bonus caption has ended: the level finish goes to its next step.
 void a1_level_end_next_step();
+
+// The last level of the campaign was won: the game's end follows.
+extern bool a1_campaign_finished;

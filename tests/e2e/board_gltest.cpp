@@ -23,6 +23,8 @@ using testsupport::WriteFile;
 
 // The player's clicks to the board, the pointer off the field, the field in and GO gone.
 const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 306\n";
+// The same for a player whose profile the test has written.
+const std::string kPlayerClicksToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 306\n";
 const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 // Reads values out of the game folder's Lua files.
@@ -133,14 +135,15 @@ const char* TileName(int map) {
     return map >= 1 && map <= 4 ? names[map] : "";
 }
 
-// The profile of a player at the given level (0-based).
+// The profile of a player at the given level (0-based), tips off so that
+// none covers the field.
 std::string ProfileAt(int level) {
     const std::string l = std::to_string(level);
     return "is_wallpaper = { true,false,false,false,false };\n"
            "is_myth = { false,false,false,false,false,false,false,false,false };\n"
            "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
            "false,false,false,false,false };\n"
-           "is_show_tips = 1;\nis_show_help = 1;\ncastle_upgrade = 0;\n"
+           "is_show_tips = 0;\nis_show_help = 1;\ncastle_upgrade = 0;\n"
            "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
            "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
            "is_tip = { true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,"
@@ -151,7 +154,9 @@ std::string ProfileAt(int level) {
 
 TEST(Board, ANewPlayerClicksFromTheStartScreenToLevelOne) {
     TempDir home;
-    e2e::Game game(home);
+    // The sample level 1 as it is; no tip covers the field.
+    e2e::LevelFolder folder(ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/config/levels/level_1.lua"), e2e::kNoTips);
+    e2e::Game game(home, folder.path());
     const std::string shot = home / "board.png";
     ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
     const std::string log = game.Log();
@@ -218,6 +223,7 @@ TEST(Board, DraggingAChainOfThreeHighlightsItAndItsReleaseStartsTheTurn) {
     const std::size_t glint_at = gamedata.find(glint);
     ASSERT_NE(glint_at, std::string::npos) << "the game data times the glint";
     gamedata.replace(glint_at, glint.size(), "time_mig_el = 100000000,");
+    gamedata += e2e::kNoTips;
     WriteFile(folder / "q_gamedata.lua", gamedata);
     testsupport::MakeDirs(folder / "config/levels");
     const std::string levels = std::string(OLTRAVIA_GAME_DIR) + "/config/levels";
@@ -292,7 +298,7 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
               "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
     WriteFile(game.UserDir() + "/profile_0.lua", ProfileAt(n - 1));
     const std::string shot = home / ("level_" + std::to_string(n) + ".png");
-    ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
+    ASSERT_EQ(game.Run(std::string(kPlayerClicksToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
     EXPECT_EQ(log.find("A1.a1_level_load"), std::string::npos) << "no warning about the level file\n" << log;

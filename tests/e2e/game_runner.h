@@ -66,8 +66,9 @@ public:
         return pid;
     }
 
-    // Exit status, or -1 when it did not end by itself in time.
-    static int Wait(pid_t pid, int seconds = 60) {
+    // Exit status, or -1 when it did not end by itself in time (the way
+    // through the screens to a level is long for a loaded machine).
+    static int Wait(pid_t pid, int seconds = 120) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         int status = 0;
         while (std::chrono::steady_clock::now() < until) {
@@ -100,14 +101,25 @@ private:
 // menu's light fade is over when the lines end.
 inline const std::string kPastTheLogos = "wait 36\ntap SPACE\nwait 40\ntap SPACE\nwait 40\ntap SPACE\nwait 75\n";
 inline const std::string kToTheMainMenu = kPastTheLogos + "wait 65\nclick 400 300\nwait 70\n";
-// From the main menu to the board of the active player's level: the players
-// window a new player finds there is closed (a player is made), Play, the
-// difficulty or the continue choice, the map's Play button and the short
-// help. The board opens 33 frames after the last line.
-inline const std::string kMainMenuToTheBoard =
-    "click 400 300\nwait 3\nclick 400 190\nwait 3\nclick 400 300\nwait 70\n"
-    "click 710 570\nwait 3\nclick 400 300\n";
-inline const std::string kToTheBoard = kToTheMainMenu + kMainMenuToTheBoard;
+// From the main menu to the map. A new player finds the players window
+// asking for a name: its "Player" is taken (OK), the window closed (OK),
+// then Play, Normal, and the three pages of the opening comic. A player
+// with a game in progress: Play and Continue. (A pointer rests on a button
+// before its click, as a button takes no press while its hover strip runs.)
+inline const std::string kNewPlayerEntered =
+    "move 311 426\nwait 15\nclick 311 426\nwait 25\nmove 311 496\nwait 15\nclick 311 496\nwait 25\n";
+inline const std::string kNewPlayerToTheMap =
+    kNewPlayerEntered + "move 400 190\nwait 15\nclick 400 190\nwait 25\nmove 400 292\nwait 15\nclick 400 292\nwait 80\n"
+                        "move 700 560\nwait 15\nclick 700 560\nwait 50\nclick 700 560\nwait 50\nclick 700 560\nwait 80\n";
+inline const std::string kPlayerToTheMap =
+    "move 400 190\nwait 20\nclick 400 190\nwait 40\nmove 311 386\nwait 20\nclick 311 386\nwait 100\n";
+// From the map to the board of the current level: the map's Play button
+// and the short help closed. The board opens 33 frames after the last line.
+inline const std::string kMapToTheBoard = "move 710 570\nwait 20\nclick 710 570\nwait 5\nclick 400 300\n";
+// The whole way to level 1 of a new player, and to the level of a player
+// whose profile a test has written (a game in progress).
+inline const std::string kToTheBoard = kToTheMainMenu + kNewPlayerToTheMap + kMapToTheBoard;
+inline const std::string kPlayerToTheBoard = kToTheMainMenu + kPlayerToTheMap + kMapToTheBoard;
 
 // A picture as RGBA rows, or empty when it cannot be read.
 struct Picture {
@@ -163,6 +175,10 @@ inline Difference DifferenceFromBackground(const Picture& frame, const Picture& 
     if (d.count) d.x /= d.count, d.y /= d.count, d.r /= d.count, d.g /= d.count, d.b /= d.count;
     return d;
 }
+
+// Game data lines for tests that play without the tip window: with no tip
+// records a requested tip never opens.
+inline const char* const kNoTips = "a8_tip_data = nil\n";
 
 // A game folder of links to the built one, but for a level 1 of its own and
 // the built game data with a test's lines added after it (later assignments

@@ -6,3 +6,4 @@ void a1m_close() {}
 void a1m_update() {}
 void a1m_draw() {}
 void a1m_input() {}
+void a1m_progress_store(int) {}

@@ -5,6 +5,8 @@
 #include "engine/core/log.h"
 #include "game/board/a1_state.h"
 
+bool a1_campaign_finished = false;
+
 void a1_level_finish_reset() {}
 void a1_level_intro_reset() {
     a1_board.intro_running = false;

@@ -3,6 +3,8 @@
 // the escape key that only reaches an unblocked menu.
 #include <gtest/gtest.h>
 
+#include <lua.hpp>
+
 #include <string>
 
 #include "engine/core/main.h"
@@ -11,6 +13,9 @@
 #include "game/shell/a0_options.h"
 #include "game/shell/a0_players.h"
 #include "game/shell/a0_profile.h"
+#include "game/screens/a11_message_box.h"
+#include "game/screens/a15_continue.h"
+#include "tests/game/screens/screen_fixture.h"
 #include "tests/game/screens/screen_folder.h"
 
 namespace {
@@ -91,58 +96,81 @@ TEST_F(MainMenu, ACloudTableThatWouldBreakTheMenuEndsTheGameAtTheOpen) {
     }
 }
 
-TEST_F(MainMenu, TheNewGameFlowChoosesByPlayerAndGame) {
+// On the sample data, through the game's own dispatch.
+class MainMenuFlow : public screentest::ScreenTest {
+protected:
+    // A fresh start for the next case of a table.
+    void Fresh() {
+        TearDown();
+        SetUp();
+    }
+    void Player(bool is_play) {
+        if (a0_player_list.active < 0) {
+            ASSERT_GE(a0_add_player("Tester"), 0);
+        }
+        a0_options.game_mode = 0;
+        a0_profile.is_play[0] = is_play;
+    }
+};
+
+TEST_F(MainMenuFlow, TheNewGameFlowChoosesByPlayerAndGame) {
     const struct {
         const char* what;
-        int active;
-        bool is_play;
+        bool player, is_play;
         int screen_on;
     } cases[] = {
-        {"no player: the players window to enter one", -1, false, 9},
-        {"a game in progress: continue or new game", 0, true, 15},
-        {"neither: the difficulty", 0, false, 20},
+        {"no player: the players window to enter one", false, false, 9},
+        {"a game in progress: continue or new game", true, true, 15},
+        {"neither: the difficulty", true, false, 20},
     };
     for (const auto& c : cases) {
-        Start();
-        ASSERT_EQ(a2_open(-1), 1) << log.Text();
-        for (int id : {9, 15, 20}) MAIN_ScreenOff(id);
-        a2_blocked = false;
-        a0_player_list.active = c.active;
-        a0_profile.is_play[0] = c.is_play;
+        SCOPED_TRACE(c.what);
+        Fresh();
+        if (c.player) Player(c.is_play);
         a2_new_game(0);
-        for (int id : {9, 15, 20}) EXPECT_EQ(MAIN_ScreenIsOn(id), id == c.screen_on) << c.what << ", screen " << id;
-        EXPECT_FALSE(SCRCONV_IsPlaying()) << c.what;
-        StopScreens();
+        for (int id : {9, 15, 20}) EXPECT_EQ(MAIN_ScreenIsOn(id), id == c.screen_on) << "screen " << id;
+        EXPECT_FALSE(SCRCONV_IsPlaying());
     }
 }
 
-TEST_F(MainMenu, StartingTheGameClosesTheChoiceAndFadesToTheMap) {
-    Start();
+TEST_F(MainMenuFlow, StartingTheGameFadesToTheFirstComicOrStraightToTheMap) {
+    for (bool comic : {true, false}) {
+        SCOPED_TRACE(comic ? "a comic before the first level" : "none");
+        Fresh();
+        Player(false);
+        if (!comic) {
+            ASSERT_EQ(luaL_dostring(a0_gamedata.Lua(), "comics.level_0 = nil"), 0);
+        }
+        ASSERT_EQ(a2_open(-1), 1) << log.Text();
+        a2_new_game(2);  // no such step
+        EXPECT_FALSE(SCRCONV_IsPlaying());
+        a2_new_game(1);
+        EXPECT_TRUE(SCRCONV_IsFadingDark());
+        EXPECT_EQ(SCRCONV.guid, comic ? 18 : 6);
+    }
+}
+
+TEST_F(MainMenuFlow, StartingFromTheContinueChoiceClosesItAndTheMessageBox) {
+    Player(true);
     ASSERT_EQ(a2_open(-1), 1) << log.Text();
-    a2_new_game(2);  // no such step
-    EXPECT_FALSE(SCRCONV_IsPlaying());
-    MAIN_ScreenOn(15);
-    MAIN_ScreenOn(11);
+    ASSERT_EQ(a15_open(), 1);
+    ASSERT_EQ(a11_open(5, 0), 1);
     a2_new_game(1);
     EXPECT_FALSE(MAIN_ScreenIsOn(15));
     EXPECT_FALSE(MAIN_ScreenIsOn(11));
     EXPECT_TRUE(SCRCONV_IsFadingDark());
-    EXPECT_EQ(SCRCONV.guid, 6) << "no comic for the start of the story";
 }
 
-TEST_F(MainMenu, EscapeAsksToQuitOnlyWhenNothingIsOverTheMenu) {
-    for (bool blocked : {true, false}) {
-        Start();
-        ASSERT_EQ(a2_open(-1), 1) << log.Text();
-        a2_blocked = blocked;
-        a2_input();  // the act sees the key up first
-        Key(0, true);
-        a2_input();
-        Key(0, false);
-        a2_input();
-        EXPECT_EQ(MAIN_ScreenIsOn(10), !blocked) << (blocked ? "blocked" : "free");
-        StopScreens();
-    }
+TEST_F(MainMenuFlow, EscapeAsksToQuitOnlyWhenNothingIsOverTheMenu) {
+    Player(false);
+    ASSERT_EQ(a2_open(-1), 1) << log.Text();
+    ASSERT_TRUE(Frames(kSettle));  // the menu's light fade
+    a2_blocked = true;             // as a window over it sets it
+    ASSERT_TRUE(Escape(3));
+    EXPECT_FALSE(MAIN_ScreenIsOn(10)) << "blocked";
+    a2_blocked = false;
+    ASSERT_TRUE(Escape(3));
+    EXPECT_TRUE(MAIN_ScreenIsOn(10));
 }
 
 }  // namespace

@@ -13,48 +13,36 @@
 #include "game/shell/a0_options.h"
 #include "game/shell/a0_players.h"
 #include "game/shell/a0_profile.h"
-#include "tests/game/screens/screen_folder.h"
+#include "tests/game/screens/screen_fixture.h"
 
 namespace {
 
-const char* const kEngineData = R"(
-screen = {}
-FX = {
-  no_fx = {},
-  SCRCONV_FADING_DARK = { stopflags = 1, lifetime = 32 },
-  SCRCONV_FADING_LIGHT = { stopflags = 1, lifetime = 32 },
-}
-dot = { "", 4, 4, 255, 255, 255, 255, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000 }
-sprites = { SPRITES = {} }
-gui_static_text = { DATA = {} }
-gui_static_long = { STATIC = {
-  a1_max_locations = { { 4 } }, a1_max_levels = { { 24 } }, a1_max_level_in_location = { { 6, 12, 18, 24 } },
-  a1_tantal_open_levels = { { 3 } },
-} }
-gui_static_double = { STATIC = {} }
-)";
-
-// Levels 6, 12 and 18 are mosaics.
-const char* const kGameData = R"(
-levels_mode = { level_6 = 1, level_12 = 1, level_18 = 1 }
-a3_map_data = { a3_location_desc = { { 0, 0, 0, 10, 10 }, { 0, 0, 0, 10, 10 }, { 0, 0, 0, 10, 10 }, { 0, 0, 0, 10, 10 } } }
-)";
-
-class Map : public testsupport::ScreenFolderTest {
+// The sample campaign: four locations of six levels, the mosaics on levels
+// 6, 12 and 18 (counted from 1), the last location open after three levels.
+class Map : public screentest::ScreenTest {
 protected:
     void SetUp() override {
-        StartScreens(kEngineData, kGameData);
-        a0_player_list = A0_PlayerList{};
+        screentest::ScreenTest::SetUp();
+        if (a0_player_list.active < 0) {
+            ASSERT_GE(a0_add_player("Tester"), 0);
+        }
         a0_options.game_mode = 0;
-        a0_profile = A0_Profile{};
-        a3_map_coords = A3_MapCoords{};
+    }
+    void Fresh() {
+        TearDown();
+        SetUp();
     }
     static void Progress(int furthest, int current) {
         a0_profile.max_level[0] = furthest;
         a0_profile.level[0] = current;
     }
-    // Runs the map's input for a frame with the keys given held.
-    void Input() { a3_input(); }
+    // The three keys of a chord down in one frame, then up again.
+    bool Chord(int letter) {
+        for (int vk : {0x10, letter, 0x27}) Key(vk, true);
+        if (!Frames()) return false;
+        for (int vk : {0x10, letter, 0x27}) Key(vk, false);
+        return Frames();
+    }
 };
 
 TEST_F(Map, TheGreetingComesOnArrivalAtALocationsLastLevel) {
@@ -95,14 +83,11 @@ TEST_F(Map, AHoverPicksAnEarlierReachedPointButNeverTheCurrentOne) {
 TEST_F(Map, EscapeGoesHomeFromAFreshGameAndAsksFirstLater) {
     for (int furthest : {0, 3}) {
         SCOPED_TRACE(furthest);
-        SetUp();
+        Fresh();
         Progress(furthest, furthest);
         ASSERT_EQ(a3_open(), 1) << log.Text();
-        Input();
-        Key(0, true);
-        Input();
-        Key(0, false);
-        Input();
+        ASSERT_TRUE(Frames(2));  // the back key's act sees it up first
+        ASSERT_TRUE(Escape(1));
         EXPECT_EQ(SCRCONV_IsFadingDark() && SCRCONV.guid == 7, furthest == 0);
         EXPECT_EQ(MAIN_ScreenIsOn(14), furthest != 0);
     }
@@ -121,7 +106,7 @@ TEST_F(Map, ABoardLevelWithTheHelpOnOffersTheShortHelpFirst) {
         {"the help not offered (back from a level)", 2, true, false, false},
     };
     for (const auto& c : cases) {
-        SetUp();
+        Fresh();
         Progress(c.level, c.level);
         ASSERT_EQ(a3_open(), 1) << log.Text();
         a0_profile.is_show_help = c.show_help;
@@ -133,24 +118,17 @@ TEST_F(Map, ABoardLevelWithTheHelpOnOffersTheShortHelpFirst) {
 }
 
 TEST_F(Map, TheChordsOpenLevelsUpToTheLastOne) {
-    a0_player_list.active = 0;
-    a0_player_list.is_live[0] = true;
     Progress(22, 22);
     ASSERT_EQ(a3_open(), 1) << log.Text();
-    // Shift + S + Right, pressed twice: one level more, then no more.
-    for (int press = 0; press < 2; ++press) {
-        Input();
-        Key(41, true), Key(30, true), Key(123, true);
-        Input();
-        ClearInput();
-    }
+    ASSERT_TRUE(Frames(2));
+    // Shift + S + Right, twice: one level more, then no more.
+    ASSERT_TRUE(Chord('S'));
+    ASSERT_TRUE(Chord('S'));
     EXPECT_EQ(a0_profile.max_level[0], 23);
     EXPECT_TRUE(a0_profile.is_play[0]);
     // Shift + A + Right: every level, which is the last one.
     Progress(2, 2);
-    Input();
-    Key(41, true), Key(29, true), Key(123, true);
-    Input();
+    ASSERT_TRUE(Chord('A'));
     EXPECT_EQ(a0_profile.max_level[0], 23);
 }
 

@@ -34,7 +34,8 @@ FX = {
   halo = { stopflags = 1, lifetime = 50 },
 }
 dot = { "", 4, 4, 255, 255, 255, 255, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000 }
-sprites = { SPRITES = { halo_a = dot, halo_b = dot } }
+sprites = { SPRITES = { halo_a = dot, halo_b = dot,
+                        a6_medal_gold = dot, a6_medal_silver = dot, a6_medal_bronze = dot } }
 scrconv = { DATA = { halo = { { "halo_a", "halo_b", "halo", "halo" } } } }
 gui_static_text = { DATA = {} }
 gui_static_long = { STATIC = {} }
@@ -47,14 +48,17 @@ protected:
         UseFreshParams();
         // The main menu and the map load their pictures when they open.
         testsupport::WriteTinyBmp(game / "tex.bmp");
-        testsupport::WriteFile(game / "q_gamedata.lua",
-                               "a2_mainmenu = { cloud_1_vel = 40, cloud_2_vel = 70, cloud_offset = 0, cloud_1_y = 0, "
-                               "cloud_2_y = 0, cloud_limit_x1 = 0 }\n");
-        a0_gamedata.DoFile("q_gamedata.lua");
         a0_player_list.active = 0;  // with none, the menu would open the players window
         StartSettings(kData + std::string(testsupport::kScreenSprites));
         ASSERT_TRUE(testsupport::StartWindow(MAIN_Hge, 800, 600)) << MAIN_Hge->System_GetErrorMessage();
         ASSERT_TRUE(VID_Init());
+        // The dialogs the steps open (the high scores) find their window keys;
+        // the main menu finds its clouds.
+        testsupport::WriteFile(game / "q_gamedata.lua",
+                               "a0_main_data = { WINDOWS = { a6_high = \"a6_high\" } }\n"
+                               "a2_mainmenu = { cloud_1_vel = 40, cloud_2_vel = 70, cloud_offset = 0, cloud_1_y = 0, "
+                               "cloud_2_y = 0, cloud_limit_x1 = 0 }\n");
+        a0_run_game_data_file();
     }
     void TearDown() override {
         for (int id = 0; id < MAIN_SCREEN_IDS; ++id) MAIN_ScreenOff(id);
@@ -142,8 +146,9 @@ TEST_F(ScreenStep, EveryTransitionId) {
                 << "transition " << c.id << " starts light fade " << c.light;
         }
         EXPECT_EQ(SCRCONV.current_halo, c.common ? 0 : -1) << "transition " << c.id;
-        // Opening the board starts a level, which stops the game here: this folder holds no level.
-        if (c.id != 9 && c.id != 25) {
+        // Opening the board starts a level, and opening the myths loads their
+        // pictures, which stops the game here: this folder holds neither.
+        if (c.id != 9 && c.id != 25 && c.id != 23 && c.id != 27 && c.id != 28) {
             EXPECT_FALSE(MAIN_QuitFlag) << "transition " << c.id;
         }
     }
