@@ -153,6 +153,28 @@ gui_static_text = {
                  { 190, 112, 0, "font_medium_dark", "The level in play is not kept." } },
     a15_text = { { 190, 62, 0, "font_big", "A journey awaits" },
                  { 190, 112, 0, "font_medium_dark", "Go on with it, or begin anew?" } },
+    -- Help (screen 18), over its 680 x 500 panel.
+    a18_show_help = { { 340, 30, 0, "font_big", "How to play" } },
+    a18_show_shorthelp = { { 340, 30, 0, "font_big", "Before the trial" } },
+    a18_text_1 = { { 113, 378, 0, "font_medium_dark", "Beat the clock" } },
+    a18_text_2 = { { 340, 378, 0, "font_medium_dark", "Call on the heroes" } },
+    a18_text_3 = { { 567, 378, 0, "font_medium_dark", "Break every tile" } },
+    -- Credits (screen 12): the lines that drift up its 460 x 300 panel; a
+    -- credit line has x = 1 (its place is the drift's).
+    a12_string = {
+      { 1, 0, 0, "font_big", "Oltravia" },
+      { 1, 0, 0, "font_medium_dark", "A puzzle game of Greek myths" },
+      { 1, 0, 0, "font_medium_gold", "Made with" },
+      { 1, 0, 0, "font_medium_dark", "its own 2D engine in C++17" },
+      { 1, 0, 0, "font_medium_dark", "SDL2 and OpenGL" },
+      { 1, 0, 0, "font_medium_dark", "Lua 5.1" },
+      { 1, 0, 0, "font_medium_dark", "libxmp and libsndfile" },
+      { 1, 0, 0, "font_medium_dark", "libjpeg-turbo" },
+      { 1, 0, 0, "font_medium_dark", "Cairo and FreeType" },
+      { 1, 0, 0, "font_medium_gold", "Lettering" },
+      { 1, 0, 0, "font_medium_dark", "the DejaVu fonts" },
+      { 1, 0, 0, "font_medium_gold", "Thank you for playing!" },
+    },
     -- Myths: the title, a sealed myth's words and an open myth's name
     -- (the ninth names the player).
     a24_title = { { 400, 36, 0, "font_big", "Myths of Oltravia" },
@@ -235,26 +257,26 @@ gui_static_text = {
     a7_best_time = { { 280, 302, 0, "font_medium_dark", "Best: %s:%s by %s" } },
     a7_best_time_2 = { { 280, 302, 0, "font_medium_dark", "A new best time!" } },
     a7_hero_name_open = {
-      { 280, 362, 0, "font_big", "Icarus" },
-      { 280, 362, 0, "font_big", "Achilles" },
-      { 280, 362, 0, "font_big", "Odysseus" },
-      { 280, 362, 0, "font_big", "Jason" },
-      { 280, 362, 0, "font_big", "Heracles" },
+      { 280, 352, 0, "font_big", "Icarus" },
+      { 280, 352, 0, "font_big", "Achilles" },
+      { 280, 352, 0, "font_big", "Odysseus" },
+      { 280, 352, 0, "font_big", "Jason" },
+      { 280, 352, 0, "font_big", "Heracles" },
     },
-    a7_hero_name_locked = { { 280, 362, 0, "font_big", "A hero waits" } },
+    a7_hero_name_locked = { { 280, 352, 0, "font_big", "A hero waits" } },
     a7_hero_locked = {
-      { 280, 396, 0, "font_medium_dark", "Win this land's levels to free him" },
-      { 280, 396, 0, "font_medium_dark", "Win the first trials of this land" },
-      { 280, 396, 0, "font_medium_dark", "Win the last trials to free him" },
+      { 280, 382, 0, "font_medium_dark", "Win this land's levels to free him" },
+      { 280, 382, 0, "font_medium_dark", "Win the first trials of this land" },
+      { 280, 382, 0, "font_medium_dark", "Win the last trials to free him" },
     },
     a7_hero_open = {
-      { 280, 396, 0, "font_medium_dark", "Icarus joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Achilles joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Odysseus joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Jason joins your cause!" },
-      { 280, 396, 0, "font_medium_dark", "Heracles joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Icarus joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Achilles joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Odysseus joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Jason joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Heracles joins your cause!" },
     },
-    a7_hero_continue = { { 280, 424, 0, "font_medium_dark", "Click to go on" } },
+    a7_hero_continue = { { 280, 406, 0, "font_medium_dark", "Click to go on" } },
   },
 }
 
@@ -291,6 +313,13 @@ gui_static_long = {
     a3_location_name_num = { { 4 } },
     a3_location_name_locked_num = { { 4 } },
     a22_sure_num = { { 2 } },
+    -- Credits: the lines' path from the panel's top-left, and the time
+    -- between the starts of two lines (ms).
+    a12_string_x = { { 230 } },
+    a12_string_y = { { 220 } },
+    a12_string_x2 = { { 230 } },
+    a12_string_y2 = { { 40 } },
+    a12_stop_time_d = { { 1200 } },
     -- Wallpapers: the torches either side of each thumbnail, and text counts.
     a21_torch_left_dx = { { -20 } },
     a21_torch_left_dy = { { 30 } },
@@ -403,11 +432,14 @@ textures = {
     -- Message box (tools/gen_heroes): the mosaic boxes' hero portraits, their
     -- back and frame, and the torches.
     hero = "pictures\\hero.png",
+    -- Help (tools/gen_help): the demos' pictures; given back at each close.
+    help = "pictures\\help.png",
     -- Level summary and tip window (tools/gen_summary_tips): the heroes as
     -- shadows, lit shadows and figures (200 x 260 each, a column per hero),
     -- and the niche, its frame, the torches and the tip's arrow.
+    -- Level summary and tip window (tools/gen_summary_tips): the heroes'
+    -- shadows and lit shadows (160 x 190, a column per hero), and the tip's arrow.
     summary_heroes = "pictures\\summary_heroes.png",
-    summary_parts = "pictures\\summary_parts.png",
     -- The players' row highlight and the high scores' medals (tools/gen_players).
     players = "pictures\\players.png",
   },
@@ -583,6 +615,53 @@ sprites = {
     tip_rosette = { "win_ornaments", 80, 0, 24, 24, 1, "", 0, 0, 0, "", 0, 0 },
     -- Message box: the hero picture of the mosaic boxes, placed from the
     -- top-left of the 560 x 440 panel; hero_<n> is the picture of mosaic n.
+    -- Help: the demo pictures, placed from the top-left of the 680 x 500
+    -- panel. Demo 0 (three elements) and demo 1 (four over tiles) each lie
+    -- on a 300 x 180 field; chains run left to right.
+    a18_back_1 = { "help", 0, 0, 300, 180, 1, "", 0, 24, 64, "", 0, 0 },
+    a18_back2_1 = { "help", 300, 0, 300, 180, 1, "", 0, 24, 64, "", 0, 0 },
+    a18_cursor_1 = { "help", 600, 0, 32, 32, 1, "", 0, 99, 154, "", 2, 2 },
+    a18_mouse_up_1 = { "help", 640, 0, 28, 40, 1, "", 0, 99, 154, "", -22, -20 },
+    a18_mouse_down_1 = { "help", 670, 0, 28, 40, 1, "", 0, 99, 154, "", -22, -20 },
+    a18_element_1_1 = { "help", 700, 0, 48, 48, 1, "", 0, 99, 154, "", -1001, -1001 },
+    a18_element_1_2 = { "help", 700, 0, 48, 48, 1, "", 0, 174, 154, "", -1001, -1001 },
+    a18_element_1_3 = { "help", 700, 0, 48, 48, 1, "", 0, 249, 154, "", -1001, -1001 },
+    a18_selected_cell_1_1 = { "help", 800, 0, 60, 52, 1, "", 0, 99, 154, "", -1001, -1001 },
+    a18_selected_cell_1_2 = { "help", 800, 0, 60, 52, 1, "", 0, 174, 154, "", -1001, -1001 },
+    a18_selected_cell_1_3 = { "help", 800, 0, 60, 52, 1, "", 0, 249, 154, "", -1001, -1001 },
+    a18_selected_light_1_1 = { "help", 860, 0, 64, 64, 1, "", 1, 99, 154, "", -1001, -1001 },
+    a18_selected_light_1_2 = { "help", 860, 0, 64, 64, 1, "", 1, 174, 154, "", -1001, -1001 },
+    a18_selected_light_1_3 = { "help", 860, 0, 64, 64, 1, "", 1, 249, 154, "", -1001, -1001 },
+    a18_arrow_1_1 = { "help", 930, 0, 40, 20, 1, "", 0, 136, 154, "", -1001, -1001 },
+    a18_arrow_1_2 = { "help", 930, 0, 40, 20, 1, "", 0, 211, 154, "", -1001, -1001 },
+    a18_back_2 = { "help", 0, 0, 300, 180, 1, "", 0, 356, 64, "", 0, 0 },
+    a18_back2_2 = { "help", 300, 0, 300, 180, 1, "", 0, 356, 64, "", 0, 0 },
+    a18_cursor_2 = { "help", 600, 0, 32, 32, 1, "", 0, 416, 154, "", 2, 2 },
+    a18_mouse_up_2 = { "help", 640, 0, 28, 40, 1, "", 0, 416, 154, "", -22, -20 },
+    a18_mouse_down_2 = { "help", 670, 0, 28, 40, 1, "", 0, 416, 154, "", -22, -20 },
+    a18_element_2_1 = { "help", 750, 0, 48, 48, 1, "", 0, 416, 154, "", -1001, -1001 },
+    a18_element_2_2 = { "help", 750, 0, 48, 48, 1, "", 0, 476, 154, "", -1001, -1001 },
+    a18_element_2_3 = { "help", 750, 0, 48, 48, 1, "", 0, 536, 154, "", -1001, -1001 },
+    a18_element_2_4 = { "help", 750, 0, 48, 48, 1, "", 0, 596, 154, "", -1001, -1001 },
+    a18_selected_cell_2_1 = { "help", 800, 0, 60, 52, 1, "", 0, 416, 154, "", -1001, -1001 },
+    a18_selected_cell_2_2 = { "help", 800, 0, 60, 52, 1, "", 0, 476, 154, "", -1001, -1001 },
+    a18_selected_cell_2_3 = { "help", 800, 0, 60, 52, 1, "", 0, 536, 154, "", -1001, -1001 },
+    a18_selected_cell_2_4 = { "help", 800, 0, 60, 52, 1, "", 0, 596, 154, "", -1001, -1001 },
+    a18_selected_light_2_1 = { "help", 860, 0, 64, 64, 1, "", 1, 416, 154, "", -1001, -1001 },
+    a18_selected_light_2_2 = { "help", 860, 0, 64, 64, 1, "", 1, 476, 154, "", -1001, -1001 },
+    a18_selected_light_2_3 = { "help", 860, 0, 64, 64, 1, "", 1, 536, 154, "", -1001, -1001 },
+    a18_selected_light_2_4 = { "help", 860, 0, 64, 64, 1, "", 1, 596, 154, "", -1001, -1001 },
+    a18_arrow_2_1 = { "help", 930, 0, 40, 20, 1, "", 0, 446, 154, "", -1001, -1001 },
+    a18_arrow_2_2 = { "help", 930, 0, 40, 20, 1, "", 0, 506, 154, "", -1001, -1001 },
+    a18_arrow_2_3 = { "help", 930, 0, 40, 20, 1, "", 0, 566, 154, "", -1001, -1001 },
+    a18_tile_2_1 = { "help", 600, 64, 60, 52, 1, "", 0, 416, 154, "", -1001, -1001 },
+    a18_tile_2_2 = { "help", 600, 64, 60, 52, 1, "", 0, 476, 154, "", -1001, -1001 },
+    a18_tile_2_3 = { "help", 600, 64, 60, 52, 1, "", 0, 536, 154, "", -1001, -1001 },
+    a18_tile_2_4 = { "help", 600, 64, 60, 52, 1, "", 0, 596, 154, "", -1001, -1001 },
+    a18_basket_2 = { "help", 670, 64, 72, 56, 1, "", 0, 506, 96, "", -1001, -1001 },
+    a18_back_3_1 = { "help", 0, 180, 96, 96, 1, "", 0, 65, 262, "", 0, 0 },
+    a18_back_3_2 = { "help", 100, 180, 96, 96, 1, "", 0, 292, 262, "", 0, 0 },
+    a18_back_3_3 = { "help", 200, 180, 96, 96, 1, "", 0, 519, 262, "", 0, 0 },
     hero_back = { "hero", 0, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
     hero_frame = { "hero", 200, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
     hero_torch_left = { "hero", 400, 0, 60, 170, 1, "", 0, 90, 110, "", 0, 0 },
@@ -803,29 +882,20 @@ sprites = {
     a1_herotext_back = { "board_heroes", 384, 330, 256, 96, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
-    -- Level summary: the hero niche and its figures, drawn from the window's
-    -- top-left corner (560 x 440 panel); the tip window's arrow, its point
-    -- the hot spot.
-    hero_back = { "summary_parts", 0, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
-    hero_frame = { "summary_parts", 240, 0, 240, 300, 1, "", 0, 160, 40, "", 0, 0 },
-    hero_torch_left = { "summary_parts", 480, 0, 40, 120, 1, "", 0, 96, 150, "", 0, 0 },
-    hero_torch_right = { "summary_parts", 520, 0, 40, 120, 1, "", 0, 424, 150, "", 0, 0 },
-    a8_arrow = { "summary_parts", 560, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
-    hero_shadow_1 = { "summary_heroes", 0, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_1 = { "summary_heroes", 0, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_1 = { "summary_heroes", 0, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_2 = { "summary_heroes", 200, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_2 = { "summary_heroes", 200, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_2 = { "summary_heroes", 200, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_3 = { "summary_heroes", 400, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_3 = { "summary_heroes", 400, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_3 = { "summary_heroes", 400, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_4 = { "summary_heroes", 600, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_4 = { "summary_heroes", 600, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_4 = { "summary_heroes", 600, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_5 = { "summary_heroes", 800, 0, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_shadow_filled_5 = { "summary_heroes", 800, 260, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
-    hero_5 = { "summary_heroes", 800, 520, 200, 260, 1, "", 0, 180, 60, "", 0, 0 },
+    -- Level summary: each hero's shadow and lit shadow over the place of his
+    -- portrait (the message box's hero pictures above, which the summary
+    -- shares); the tip window's arrow, its point the hot spot.
+    a8_arrow = { "summary_heroes", 800, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
+    hero_shadow_1 = { "summary_heroes", 0, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_1 = { "summary_heroes", 0, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_2 = { "summary_heroes", 160, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_2 = { "summary_heroes", 160, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_3 = { "summary_heroes", 320, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_3 = { "summary_heroes", 320, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_4 = { "summary_heroes", 480, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_4 = { "summary_heroes", 480, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_5 = { "summary_heroes", 640, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_5 = { "summary_heroes", 640, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
   },
 }
 
@@ -984,6 +1054,132 @@ FX = {
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
   },
 
+  -- Help: each demo step runs its effect on the demo's pointer, its place
+  -- (from the panel's top-left) in pos; the moves run at 150 px/s.
+  a18_0_0_appear_mouse_cursor = {
+    stopflags = 1, lifetime = 500, pos = { 99, 154, 99, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
+  },
+  a18_0_1_wait = {
+    stopflags = 1, lifetime = 500, pos = { 99, 154, 99, 154 },
+  },
+  a18_0_2_move = {
+    stopflags = 2, pos = { 99, 154, 174, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_0_3_move = {
+    stopflags = 2, pos = { 174, 154, 249, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_0_4_wait = {
+    stopflags = 1, lifetime = 400, pos = { 249, 154, 249, 154 },
+  },
+  a18_0_5_wait = {
+    stopflags = 1, lifetime = 900, pos = { 249, 154, 249, 154 },
+  },
+  a18_0_6_disappear_mouse_cursor = {
+    stopflags = 1, lifetime = 400, pos = { 249, 154, 249, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 0, 0 } },
+  },
+  a18_0_7_appear_elements = {
+    stopflags = 1, lifetime = 600, pos = { 99, 154, 99, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  a18_1_0_appear_mouse_cursor = {
+    stopflags = 1, lifetime = 500, pos = { 416, 154, 416, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
+  },
+  a18_1_1_wait = {
+    stopflags = 1, lifetime = 500, pos = { 416, 154, 416, 154 },
+  },
+  a18_1_2_move = {
+    stopflags = 2, pos = { 416, 154, 476, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_1_3_move = {
+    stopflags = 2, pos = { 476, 154, 536, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_1_4_move = {
+    stopflags = 2, pos = { 536, 154, 596, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_1_5_wait = {
+    stopflags = 1, lifetime = 400, pos = { 596, 154, 596, 154 },
+  },
+  a18_1_6_wait = {
+    stopflags = 1, lifetime = 1200, pos = { 596, 154, 596, 154 },
+  },
+  a18_1_7_disappear_mouse_cursor = {
+    stopflags = 1, lifetime = 400, pos = { 596, 154, 596, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 0, 0 } },
+  },
+  a18_1_8_appear_elements = {
+    stopflags = 1, lifetime = 600, pos = { 416, 154, 416, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  -- Help: an element bursting, five ways: it swells, turns and fades.
+  Razlet_El_Tiles_1 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, -50, -50 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.6, 1.6 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.6, 1.6 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_2 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, -25, -25 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.7, 1.7 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.7, 1.7 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_3 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, 0, 0 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.8, 1.8 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.8, 1.8 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_4 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, 25, 25 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.9, 1.9 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.9, 1.9 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_5 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, 50, 50 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 2.0, 2.0 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 2.0, 2.0 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  -- Help: the tiles fly into the basket, shrinking, and the basket pops up.
+  a18_1_tile_fly = {
+    stopflags = 2, pos = { 416, 154, 506, 96 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 10000, 260, 260 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
+    vscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
+  },
+  a18_1_basket_appear = {
+    stopflags = 1, lifetime = 400,
+    hscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 250, 1.15, 1.15, 400, 1, 1 } },
+    vscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 250, 1.15, 1.15, 400, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
+  },
+  -- Credits: a line rises along its path, fading in and out on the way.
+  a12_string = {
+    stopflags = 2, pos = { 230, 220, 230, 40 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 30, 30, 100000, 30, 30 } },
+    color_a = { type = 1, param = 1, data = { 0, 0, 0, 20, 255, 255, 80, 255, 255, 100, 0, 0 } },
+  },
   -- Comics: a new page fades in over the old one.
   a23_change = {
     stopflags = 1, lifetime = 600,
@@ -1609,10 +1805,10 @@ FX = {
   },
 
   -- Level summary. The tiles fly from the basket into the hero's niche (the
-  -- window opens centred: the niche's middle is at 400, 274); the pages
+  -- window opens centred: the hero's middle is at 400, 303); the pages
   -- cross-fade; the hero fades in as his shadow fades out; the texts swap.
   a7_tiles = {
-    stopflags = 2, pos = { 776, 508, 400, 274 },
+    stopflags = 2, pos = { 776, 508, 400, 303 },
     motion = { type = 4, data = { rmin = 0.3, rmax = 0.5, angle_dir = 200, angle_spread = 30 } },
     velocity = { type = 1, param = 1, data = { 0, 250, 250, 100, 500, 500 } },
   },
@@ -1886,13 +2082,13 @@ ps = {
     a1_award_lives = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
     a1_lose_life = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
     -- Level summary: the tiles' trail, the bursts as they land and as the
-    -- hero appears, the flames of the two torches (hero_torch_xy of the game
-    -- data is the left one's place; the right one stands 328 further).
+    -- hero appears (a7_torch_open_hero starts at the torch flame's place),
+    -- and the flame over the hero's frame, shared with the message box.
     a7_tiles = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "gold_trail", 0, 0 },
-    a7_tiles_done = { 400, 274, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
-    a7_tiles_done_2 = { 400, 274, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
-    a7_torch_open_hero = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "sparks", 328, 0 },
-    hero_torch = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "flame", 0, 0, "flame", 328, 0 },
+    a7_tiles_done = { 400, 303, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
+    a7_tiles_done_2 = { 400, 303, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
+    a7_torch_open_hero = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
+    hero_torch = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "hero_torch", 0, 0 },
   },
 }
 
@@ -2107,11 +2303,11 @@ gui_ld = {
     a16_add_cancel = { "button_stone", 318, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold",
                        "font_medium_dark", true, "", "", "ps_button_press" },
     -- Help: OK of the short and of the full help, credits of the full help.
-    a18_ok = { "button_gold", 340, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok = { "button_gold", 580, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                "", "ps_button_hover", "ps_button_press" },
-    a18_ok2 = { "button_gold", 428, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok2 = { "button_gold", 580, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
-    a18_credits = { "button_stone", 252, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
+    a18_credits = { "button_stone", 420, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
                     "font_medium_dark", true, "", "", "ps_button_press" },
     -- Options: done.
     a5_done = { "button_gold", 280, 396, 0, "Done", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
@@ -2456,3 +2652,178 @@ scrconv = {
     },
   },
 }
+--------------------------------------------------------- trophies screen ----
+-- The hall of trophies (tools/gen_trophies): twenty trophies in five columns
+-- and four rows, centred 110 px apart from (180, 170); each stands under an
+-- unseen button of its own size. A trophy is shown large on a panel in the
+-- middle of the screen, with its heading above and its description below.
+textures.TEXTURES.trophies_back = "pictures\\trophies_back.png"
+textures.TEXTURES.trophies_sheet = "pictures\\trophies_sheet.png"
+do
+  local S = sprites.SPRITES
+  S.a25_back = { "trophies_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 }
+  S.a25_element1 = { "trophies_sheet", 0, 200, 80, 440, 1, "", 0, 14, 110, "", 0, 0 }
+  S.a25_element2 = { "trophies_sheet", 80, 200, 80, 440, 1, "", 0, 706, 110, "", 0, 0 }
+  S.a25_light = { "trophies_sheet", 160, 200, 160, 160, 1, "", 1, 400, 270, "", -1001, -1001 }
+  S.a25_tip_back = { "trophies_sheet", 160, 360, 280, 56, 1, "", 0, 0, 0, "", 0, 0 }
+  S.a25_show_back = { "trophies_sheet", 480, 200, 520, 420, 1, "", 0, 140, 80, "", 0, 0 }
+  S.a25_trophy_button = { "", 96, 96, 0, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
+                          -1000, -1000, -1000 }
+  for n = 1, 20 do
+    local col, row = (n - 1) % 5, math.floor((n - 1) / 5)
+    S["a25_trophy_open_" .. n] = { "trophies_sheet", ((n - 1) % 10) * 96, math.floor((n - 1) / 10) * 96, 96, 96, 1,
+                                   "", 0, 180 + 110 * col, 170 + 110 * row, "", -1001, -1001 }
+    textures.TEXTURES["trophy_show_" .. n] = "pictures\\trophy_show_" .. n .. ".png"
+    S["a25_trophy_show_" .. n] = { "trophy_show_" .. n, 0, 0, 240, 240, 1, "", 0, 400, 270, "", -1001, -1001 }
+    gui_ld.BUTTONS["a25_trophy_" .. n] = { "button_trophy", 180 + 110 * col, 170 + 110 * row, 0, "",
+                                           "font_small_white", "font_small_white", "font_small_white", true }
+  end
+  -- The unseen trophy buttons: a hit square of the trophy's size.
+  gui.BUTTONS.button_trophy = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  1, 1,  0, 0, 96, 96,
+                                "a25_trophy_button", "a25_trophy_button" }
+
+  -- The presentation comes up out of the panel's middle and sinks back into
+  -- it; the tooltip waits a moment under the pointer before it fades in.
+  local appear = function(ms, x, y, from)
+    return { stopflags = 1, lifetime = ms, pos = { x, y, x, y },
+             hscale = { type = 1, param = 0, data = { 0, from, from, ms, 1, 1 } },
+             color_a = { type = 1, param = 0, data = { 0, 0, 0, ms, 255, 255 } } }
+  end
+  local vanish = function(ms, x, y)
+    return { stopflags = 1, lifetime = ms, pos = { x, y, x, y },
+             hscale = { type = 1, param = 0, data = { 0, 1, 1, ms, 0.8, 0.8 } },
+             color_a = { type = 1, param = 0, data = { 0, 255, 255, ms, 0, 0 } } }
+  end
+  FX.a25_show_back_appear = appear(400, 140, 80, 0.9)
+  FX.a25_show_back_disappear = vanish(400, 140, 80)
+  FX.a25_show_trophy_appear = appear(500, 400, 270, 0.3)
+  FX.a25_show_trophy_disappear = vanish(400, 400, 270)
+  FX.a25_show_text_appear = appear(500, 400, 300, 1)
+  FX.a25_show_text_disappear = vanish(400, 400, 300)
+  -- The two lights behind the trophy breathe out of step until they go.
+  FX.a25_show_light_1 = {
+    hscale = { type = 1, param = 0, period = 2000, data = { 0, 1.4, 1.4, 1000, 1.8, 1.8, 2000, 1.4, 1.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 200, 200 } },
+  }
+  FX.a25_show_light_2 = {
+    hscale = { type = 1, param = 0, period = 2600, data = { 0, 2.2, 2.2, 1300, 1.6, 1.6, 2600, 2.2, 2.2 } },
+    angle = { type = 2, param = 0, data = { 0, 0.4, 0.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 700, 120, 120 } },
+  }
+  FX.a25_show_light_1_disappear = vanish(400, 400, 270)
+  FX.a25_show_light_2_disappear = vanish(400, 400, 270)
+  FX.a25_tip = {
+    pause = { type = 1, param = 0, data = { 0, 0, 0, 300, 0, 0, 301, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
+  }
+  FX.a25_tip_back = {
+    pause = { type = 1, param = 0, data = { 0, 0, 0, 300, 0, 0, 301, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 230, 230 } },
+  }
+
+  -- Torches on the columns, and a burst of sparks for a new trophy.
+  ps.ORIGINAL_PS.a25_torch_left = { 54, 100, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 }
+  ps.ORIGINAL_PS.a25_torch_right = { 746, 100, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 }
+  ps.ORIGINAL_PS.a25_trophy_torch_new_trophy = { 400, 270, 1500, 1500, true, -1, 0, 0, 1, 0, "star_burst", 0, 0,
+                                                 "sparks", -40, 20, "sparks", 40, 20 }
+
+  local T = gui_static_text.DATA
+  T.a25_title = { { 400, 40, 0, "font_big", "Hall of Trophies" },
+                  { 400, 576, 0, "font_small_white", "Click a trophy you have won to see it up close" } }
+  T.a25_show_new = { { 400, 118, 0, "font_big", "A new trophy!" } }
+  T.a25_show = { { 400, 118, 0, "font_big", "Your trophy" } }
+  -- Per trophy: its tooltip, then the description of its presentation.
+  local trophies = {
+    { "Zeus at Rest: 3 wins, no Zeus", "Three levels in a row won without calling on Zeus." },
+    { "Zeus Sleeps: 7 wins, no Zeus", "Seven levels in a row won without calling on Zeus." },
+    { "Gem Cutter: 3 emeralds, 1 chain", "Three emeralds gathered in a single chain." },
+    { "Treasurer: 300 emeralds", "Three hundred emeralds brought to the castle." },
+    { "Zeus Forgotten: 15 wins, no Zeus", "Fifteen levels in a row won without calling on Zeus." },
+    { "Treasury: 800 emeralds", "Eight hundred emeralds brought to the castle." },
+    { "Emerald Harvest: 6 in a level", "Six emeralds gathered in one level." },
+    { "Golden Fleece: 1500 emeralds", "Fifteen hundred emeralds brought to the castle." },
+    { "Long Road: a chain of 10", "A chain of ten elements or more." },
+    { "Thunderstorm: 3 bonuses, 1 turn", "Three line bonuses fired in a single turn." },
+    { "Stonemason: 1500 elements", "Fifteen hundred elements removed in chains." },
+    { "Castle Lord: the whole castle", "Every part of the castle built by the smith." },
+    { "Lone Champion: 5 wins, no heroes", "Five levels in a row won without the heroes." },
+    { "Chain Maker: 4 long chains", "Four chains of six or more, one after another." },
+    { "Own Strength: 2 wins, no heroes", "Two levels in a row won without the heroes." },
+    { "Legend: 10 wins, no heroes", "Ten levels in a row won without the heroes." },
+    { "Hero's Band: the seventh hero", "The seventh hero has joined your band." },
+    { "Chain Master: 8 long chains", "Eight chains of six or more, one after another." },
+    { "Titan's Labour: 6000 elements", "Six thousand elements removed in chains." },
+    { "Olympian: every other trophy", "Every other trophy of the hall is yours." },
+  }
+  T.a25_trophy_desc, T.a25_trophy_tip = {}, {}
+  for n, t in ipairs(trophies) do
+    T.a25_trophy_desc[n] = { 400, 440, 0, "font_medium_white", t[2] }
+    T.a25_trophy_tip[n] = { 0, 0, 0, "font_small_white", t[1] }
+  end
+end
+
+-------------------------------------------------------------- castle ----
+-- The castle on its hill (tools/gen_castle): each part at every level the
+-- upgrade table reaches, placed from its top-left corner; the clouds are
+-- named by a26_castle.clouds in q_gamedata.lua.
+do
+  local levels = { 4, 2, 2, 6, 6, 4, 2, 2, 2, 2 }
+  local places = { { 320, 150, 160, 230 }, { 230, 170, 80, 230 }, { 490, 170, 80, 230 }, { 350, 300, 100, 100 },
+                   { 170, 300, 460, 100 }, { 630, 170, 150, 120 }, { 100, 280, 100, 140 }, { 600, 280, 100, 140 },
+                   { 380, 90, 40, 70 }, { 30, 370, 60, 120 } }
+  local S = sprites.SPRITES
+  textures.TEXTURES.castle_back = "pictures\\castle_back.png"
+  textures.TEXTURES.castle_icons = "pictures\\castle_icons.png"
+  textures.TEXTURES.castle_smith = "pictures\\castle_smith.png"
+  S.a26_back = { "castle_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 }
+  for n, size in ipairs({ { 200, 80 }, { 160, 60 }, { 240, 90 } }) do
+    textures.TEXTURES["castle_cloud_" .. n] = "pictures\\castle_cloud_" .. n .. ".png"
+    S["a26_cloud_" .. n] = { "castle_cloud_" .. n, 0, 0, size[1], size[2], 1, "", 0, 0, 0, "", 0, 0 }
+  end
+  local icon = 0
+  for p = 1, 10 do
+    local at = places[p]
+    for l = 1, levels[p] do
+      local name = "castle_" .. p .. "_" .. l
+      textures.TEXTURES[name] = "pictures\\" .. name .. ".png"
+      S["a26_part_" .. p .. "_" .. l] = { name, 0, 0, at[3], at[4], 1, "", 0, at[1], at[2], "", 0, 0 }
+      S["a27_icon_" .. p .. "_" .. l] = { "castle_icons", (icon % 8) * 80, math.floor(icon / 8) * 80, 80, 80, 1, "",
+                                          0, 0, 0, "", 0, 0 }
+      icon = icon + 1
+    end
+  end
+  -- A new part rises out of a flash of gold; the old one fades away under it.
+  FX.a26_new_part_appear = {
+    stopflags = 1, lifetime = 900,
+    color_r = { type = 1, param = 0, data = { 0, 255, 255, 900, 255, 255 } },
+    color_g = { type = 1, param = 0, data = { 0, 230, 230, 900, 255, 255 } },
+    color_b = { type = 1, param = 0, data = { 0, 120, 120, 900, 255, 255 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 700, 255, 255 } },
+  }
+  FX.a26_old_part_disappear = {
+    stopflags = 1, lifetime = 900,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 900, 0, 0 } },
+  }
+
+  ---------------------------------------------------------- castle upgrade ----
+  -- The smith's window (a 460 x 300 form panel): the smith on the left, the
+  -- two choices on a plate to his right, OK below them.
+  S.a27_gefest = { "castle_smith", 0, 0, 140, 180, 1, "", 0, 24, 70, "", 0, 0 }
+  S.a27_back_1 = { "castle_smith", 140, 0, 260, 120, 1, "", 0, 180, 86, "", 0, 0 }
+  S.a27_select = { "castle_smith", 400, 0, 80, 80, 1, "", 0, 0, 0, "a27_select", 0, 0 }
+  S.a27_cursor = { "castle_smith", 480, 0, 80, 80, 1, "", 1, 0, 0, "", 0, 0 }
+  S.a27_option = { "", 80, 80, 0, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
+                   -1000, -1000, -1000 }
+  FX.a27_select = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
+  }
+  gui.BUTTONS.button_option = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  1, 1,  0, 0, 80, 80,
+                                "a27_option", "a27_option" }
+  gui_ld.BUTTONS.a27_select_1 = { "button_option", 210, 106, 1, "", "font_small_white", "font_small_white",
+                                  "font_small_white", true }
+  gui_ld.BUTTONS.a27_select_2 = { "button_option", 330, 106, 1, "", "font_small_white", "font_small_white",
+                                  "font_small_white", true }
+  gui_static_text.DATA.a27_title = { { 230, 40, 0, "font_medium_dark", "The smith will build one of these" } }
+  gui_static_long.STATIC.a27_title_num = { { 1 } }
+end

@@ -36,11 +36,9 @@ a0_main_data = {
     a7_levelsummary = "a7_levelsummary",
     a9_player = "a9_player",
   },
-  -- Message box: where the torch flame of the mosaic boxes burns, from the
-  -- window's top-left.
+  -- Message box and level summary: where the torch flame over the hero's
+  -- frame burns, from the window's top-left.
   hero_torch_xy = { 280, 80 },
-  -- Level summary: the left torch's flame from the window's top-left corner.
-  hero_torch_xy = { 116, 172 },
 }
 
 ---------------------------------------------------------------- board ----
@@ -480,7 +478,10 @@ a2_mainmenu = {
   cloud_2_y = 150,
   cloud_limit_x1 = 0,
 }
-a18_help = {}
+-- Help: where the demo's tiles fly to, the basket, from the window's top-left.
+a18_help = {
+  basket_xy = { 506, 96 },
+}
 -- Comics: comics.level_<point> = { comic, pages }; point 0 comes before the
 -- first level, the last level's number at the campaign's end.
 comics = {
@@ -517,8 +518,44 @@ trophies = {
   levelemeralds2 = 6,
   elements_chain = 10,
   turn_emeralds = 3,
+  -- The trophies screen: the size of each owned trophy (by number), and
+  -- where the tooltip's plate (280 x 56) and the middle of its text stand
+  -- from the pointer: above it and centred, so that the outer columns'
+  -- tips stay on the screen.
+  trophy_scale = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.1 },
+  tip_back_dx = -140, tip_back_dy = -66,
+  tip_text_dx = 0, tip_text_dy = -38,
+  -- The castle: how long the finished castle is admired before its trophy (ms).
+  allcastle_time = 1500,
 }
-a26_castle = {}
+-- The castle: clouds drifting left over the hill (sprite; height range y1,
+-- y2; the x range x1, x2 past which a cloud starts to leave; speed range
+-- v1, v2 in pixels a second; alpha range a1, a2), and the fourteen upgrade
+-- steps, each two choices { part, level } counted from 1.
+a26_castle = {
+  clouds = {
+    { sprite = "a26_cloud_1", y1 = 30, y2 = 90, x1 = -40, x2 = 0, v1 = 12, v2 = 20, a1 = 200, a2 = 255 },
+    { sprite = "a26_cloud_2", y1 = 100, y2 = 160, x1 = -20, x2 = 10, v1 = 20, v2 = 32, a1 = 160, a2 = 230 },
+    { sprite = "a26_cloud_3", y1 = 10, y2 = 60, x1 = -60, x2 = -10, v1 = 8, v2 = 14, a1 = 180, a2 = 240 },
+    { sprite = "a26_cloud_2", y1 = 170, y2 = 220, x1 = 0, x2 = 30, v1 = 26, v2 = 40, a1 = 120, a2 = 190 },
+  },
+  upgrade = {
+    { { 1, 1 }, { 1, 2 } },
+    { { 5, 1 }, { 5, 2 } },
+    { { 5, 3 }, { 5, 4 } },
+    { { 2, 1 }, { 2, 2 } },
+    { { 3, 1 }, { 3, 2 } },
+    { { 4, 1 }, { 4, 2 } },
+    { { 6, 1 }, { 6, 2 } },
+    { { 7, 1 }, { 7, 2 } },
+    { { 8, 1 }, { 8, 2 } },
+    { { 9, 1 }, { 9, 2 } },
+    { { 1, 3 }, { 1, 4 } },
+    { { 10, 1 }, { 10, 2 } },
+    { { 4, 3 }, { 4, 4 } },
+    { { 6, 3 }, { 6, 4 } },
+  },
+}
 
 -- The main menu: the caption over the fade to the castle.
 texts.GUI = texts.GUI or {}

@@ -296,11 +296,7 @@ struct A1_Board {
     A1_Popup popups[A1_POPUPS];
     int timebonus_shown = 0;  // the time bonus the finish has counted so far
 
-    // Trophy checks: a won level's streaks and emerald count still to be
-    // judged, and what this level's chains have reached.
-    bool trophy_reshuffle_due = false;
-    bool trophy_heroes_due = false;
-    bool trophy_level_emeralds_due = false;
+    // Trophy checks: what this level's chains have reached.
     bool trophy_long_chain = false;
     bool trophy_turn_emeralds = false;
     int chain_streak = 0;  // chains in a row of at least trophies.chain_num elements

@@ -9,6 +9,10 @@
 #include "game/board/a1_view.h"
 #include "game/shell/a0_profile.h"
 
+bool a1_trophy_reshuffle_due = false;
+bool a1_trophy_heroes_due = false;
+bool a1_trophy_level_emeralds_due = false;
+
 namespace {
 
 constexpr int kToTrophies = 35;
@@ -91,14 +95,14 @@ int Run() {
     static const int kElements[2] = {10, 18};
     static const int kEmeralds[3] = {3, 5, 7};
     static const int kChains[2] = {13, 17};
-    if (StreakFamily(kNoReshuffles, "no_reshuffles", b.trophy_reshuffle_due, b.zeus_uses, p.stat_no_reshuffles))
+    if (StreakFamily(kNoReshuffles, "no_reshuffles", a1_trophy_reshuffle_due, b.zeus_uses, p.stat_no_reshuffles))
         return 1;
-    if (StreakFamily(kNoHeroes, "no_heroes", b.trophy_heroes_due, b.hero_uses, p.stat_no_heroes)) return 1;
+    if (StreakFamily(kNoHeroes, "no_heroes", a1_trophy_heroes_due, b.hero_uses, p.stat_no_heroes)) return 1;
     if (Totals(kElements, "elements", p.stat_elements)) return 1;
     if (Totals(kEmeralds, "emeralds", p.stat_emeralds_score)) return 1;
     if (Flag(8, b.trophy_long_chain) || Flag(2, b.trophy_turn_emeralds)) return 1;
-    if (!Owned(6) && b.trophy_level_emeralds_due) {
-        b.trophy_level_emeralds_due = false;
+    if (!Owned(6) && a1_trophy_level_emeralds_due) {
+        a1_trophy_level_emeralds_due = false;
         int need = 0;
         if (!Threshold("levelemeralds2", 0, need)) return 1;
         if (b.level_emeralds >= need) {
@@ -120,13 +124,9 @@ void a1_trophy_reset() {
     b.zeus_uses = b.hero_uses = 0;
     b.level_emeralds = 0;
     b.chain_streak = 0;
-    b.trophy_reshuffle_due = b.trophy_heroes_due = b.trophy_level_emeralds_due = false;
+    a1_trophy_reshuffle_due = a1_trophy_heroes_due = a1_trophy_level_emeralds_due = false;
+    a1_pending_trophy = -1;  // an award of the last level is not asked for again
     b.trophy_long_chain = b.trophy_turn_emeralds = b.trophy_lightning_turn = false;
-}
-
-void a1_trophies_level_won() {
-    A1_Board& b = a1_board;
-    b.trophy_reshuffle_due = b.trophy_heroes_due = b.trophy_level_emeralds_due = true;
 }
 
 void a1_trophy_chain_check() {

@@ -7,11 +7,13 @@
 
 // The level start: every flag cleared, the level's counters 0.
 void a1_trophy_reset();
-// The first step of a won level: the streaks and the level's emerald count
-// are to be judged by the next checks.
-void a1_trophies_level_won();
 // Every frame while the board runs (the board skips it while paused).
 void a1_trophies_check();
+
+// Set by the level finish on a win; the trophy checks award what is due.
+extern bool a1_trophy_reshuffle_due;
+extern bool a1_trophy_heroes_due;
+extern bool a1_trophy_level_emeralds_due;
 
 // The way the check sees and starts the fade to the trophies screen: the
 // engine's transitions unless a test puts its own in place (nullptr

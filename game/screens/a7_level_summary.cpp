@@ -222,7 +222,7 @@ bool LoadHeroFrame() {
         !LoadAnchored(g_shadow, shadow) || !LoadAnchored(g_shadow_filled, filled) ||
         !LoadAnchored(g_torch_left, "hero_torch_left") || !LoadAnchored(g_torch_right, "hero_torch_right"))
         return false;
-    g_torch_ps = g_particles.Add("hero_torch", TorchX(), TorchY(), true);
+    g_torch_ps = g_particles.Add("hero_torch", TorchX(), TorchY(), false);
     return true;
 }
 
@@ -244,7 +244,7 @@ void EndTiles() {
 }
 
 void OpenHero() {
-    g_particles.Add("a7_tiles_done_2", -1000, -1000, true);
+    g_particles.Add("a7_tiles_done_2", -1000, -1000, false);
     g_hero_shown = true;
     char name[32];
     std::snprintf(name, sizeof name, "hero_%i", g_loc.index + 1);
@@ -261,7 +261,7 @@ void OpenHero() {
     g_open_text.StartByName("a7_open_text", -1000, -1000, -1000, -1000);
     g_hide_text.StartByName("a7_hide_text", -1000, -1000, -1000, -1000);
     g_continue.StartByName("a7_open_text_continue", -1000, -1000, -1000, -1000);
-    g_particles.Add("a7_torch_open_hero", TorchX(), TorchY(), true);
+    g_particles.Add("a7_torch_open_hero", TorchX(), TorchY(), false);
     SND_Play("ls_new_hero", -1000);
 }
 
@@ -291,7 +291,9 @@ void DrawShadow() {
 void DrawHeroPage() {
     g_back.Draw();
     if (g_hero_animation) {
-        DrawShadow();
+        // Both shadows fade out whole, each at its own place, as the hero comes.
+        g_shadow.Draw();
+        g_shadow_filled.Draw();
         g_hero.Draw();
         g_frame.Draw();
         HeroNameLine(&g_hide_text);
@@ -361,7 +363,7 @@ int a7_open(level_result result) {
 
     g_tiles_fx.StartByName("a7_tiles", -1000, -1000, -1000, -1000);
     g_tiles_ps = g_particles.Add("a7_tiles", static_cast<int>(g_tiles_fx.GetX()), static_cast<int>(g_tiles_fx.GetY()),
-                                 true);
+                                 false);
     a1_board.basket_hidden = true;
     a1_board.basket_refresh = true;
 
@@ -481,7 +483,7 @@ int a7_update() {
                 OpenHero();
                 if (MAIN_QuitFlag) return 0;
             } else {
-                g_particles.Add("a7_tiles_done", -1000, -1000, true);
+                g_particles.Add("a7_tiles_done", -1000, -1000, false);
                 g_continue.StartByName("a7_open_text_continue_fast", -1000, -1000, -1000, -1000);
                 SND_Play("ls_fire_add", -1000);
             }

@@ -312,9 +312,10 @@ int a8_input() {
     if (g_ok.IsMouseEnter()) {
         SND_Play("menu_move_normal", -1000);
         CUR_SetNum("cursor_menu_active");
-        WIN_ForbidMovable(d.window);
     }
     if (g_ok.IsMouseLeave()) CUR_SetNum("cursor_menu");
+    // A press on a control never drags the window.
+    if (g_ok.IsHover()) WIN_ForbidMovable(d.window);
 
     if (g_close_by_click && g_open_time > g_close_by_click_time && WIN_IsCursorUpOutOfWindow(d.window)) {
         a8_begin_close();
@@ -330,9 +331,9 @@ int a8_input() {
         if (g_show.IsMouseEnter()) {
             SND_Play("menu_move_normal", -1000);
             CUR_SetNum("cursor_menu_active");
-            WIN_ForbidMovable(d.window);
         }
         if (g_show.IsMouseLeave()) CUR_SetNum("cursor_menu");
+        if (g_show.IsHover()) WIN_ForbidMovable(d.window);
     }
     return 1;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/gui/gui_button.h"
+#include "engine/gui/gui_check.h"
 #include "engine/gui/win.h"
 #include "engine/media/fx.h"
 
@@ -36,9 +37,11 @@ inline dialog_window dialog_window_of(int screen, const char* window_key, const 
 
 // A control in the dialog's input order and what its click does; an action
 // that closes or leaves the dialog answers true, and the input ends there.
+// A check box stands in the list with `check` set and no button.
 struct dialog_control {
     CGuiButton* button;
     bool (*clicked)();
+    CGuiCheck* check = nullptr;
 };
 
 // Opens the window and starts the opening effect; `create_controls` places

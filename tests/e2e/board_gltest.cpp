@@ -22,9 +22,9 @@ using testsupport::TempDir;
 using testsupport::WriteFile;
 
 // The player's clicks to the board, the pointer off the field, the field in and GO gone.
-const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 306\n";
+const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 319\n";
 // The same for a player whose profile the test has written.
-const std::string kPlayerClicksToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 306\n";
+const std::string kPlayerClicksToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 319\n";
 const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 // Reads values out of the game folder's Lua files.

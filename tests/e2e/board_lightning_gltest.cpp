@@ -26,7 +26,7 @@ using testsupport::TempDir;
 using testsupport::WriteFile;
 
 // The written player's clicks to the board, and the pointer off the field.
-const std::string kClickToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 226\n";
+const std::string kClickToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 239\n";
 const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 // Columns 0 to 6 of rows 4 to 9, all red but for the up bonus (type 20) at

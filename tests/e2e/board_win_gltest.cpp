@@ -24,7 +24,7 @@ using testsupport::TempDir;
 using testsupport::WriteFile;
 
 // The player's clicks to the board, and the pointer off the field.
-const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 226\n";
+const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 239\n";
 
 // Rows 6 to 9 of columns 0 to 3; the bottom row's first three cells carry
 // one layer each. Box (level 0) at (0, 8), descender at (1, 8), lock

@@ -66,9 +66,9 @@ public:
         return pid;
     }
 
-    // Exit status, or -1 when it did not end by itself in time (the way
-    // through the screens to a level is long for a loaded machine).
-    static int Wait(pid_t pid, int seconds = 120) {
+    // Exit status, or -1 when it did not end by itself in time (generous: a
+    // loaded machine runs the fixed-clock frames slowly, a hang still ends).
+    static int Wait(pid_t pid, int seconds = 240) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         int status = 0;
         while (std::chrono::steady_clock::now() < until) {
@@ -113,9 +113,10 @@ inline const std::string kNewPlayerToTheMap =
                         "move 700 560\nwait 15\nclick 700 560\nwait 50\nclick 700 560\nwait 50\nclick 700 560\nwait 80\n";
 inline const std::string kPlayerToTheMap =
     "move 400 190\nwait 20\nclick 400 190\nwait 40\nmove 311 386\nwait 20\nclick 311 386\nwait 100\n";
-// From the map to the board of the current level: the map's Play button
-// and the short help closed. The board opens 33 frames after the last line.
-inline const std::string kMapToTheBoard = "move 710 570\nwait 20\nclick 710 570\nwait 5\nclick 400 300\n";
+// From the map to the board of the current level: the map's Play button,
+// and the short help, once open, closed by the back key, which starts the
+// level. The board opens 46 frames after the last line.
+inline const std::string kMapToTheBoard = "move 710 570\nwait 20\nclick 710 570\nwait 30\ntap ESCAPE\n";
 // The whole way to level 1 of a new player, and to the level of a player
 // whose profile a test has written (a game in progress).
 inline const std::string kToTheBoard = kToTheMainMenu + kNewPlayerToTheMap + kMapToTheBoard;

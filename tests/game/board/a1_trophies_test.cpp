@@ -89,8 +89,7 @@ TEST_F(Trophies, AWonLevelMovesTheNoZeusStreakOnOnceBreaksItOrLeavesItWhenAllAre
         a0_profile.stat_no_reshuffles = c.streak;
         a1_trophy_reset();
         a1_board.zeus_uses = c.zeus_uses;
-        a1_trophies_level_won();
-        a1_board.trophy_heroes_due = a1_board.trophy_level_emeralds_due = false;
+        a1_trophy_reshuffle_due = true;  // the level was won
         EXPECT_EQ(Check(), c.awarded);
         for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(Check(), -1) << "the level counts once";
         EXPECT_EQ(a0_profile.stat_no_reshuffles, c.streak_after);
@@ -104,7 +103,7 @@ TEST_F(Trophies, DueTrophiesComeOneAVisitInTheirFixedOrderAndNoneWhileAFadePlays
     p.stat_no_heroes = 2;
     p.stat_elements = 250;
     p.stat_emeralds_score = 40;
-    a1_trophies_level_won();
+    a1_trophy_reshuffle_due = a1_trophy_heroes_due = a1_trophy_level_emeralds_due = true;
     b.level_emeralds = 5;
     b.trophy_long_chain = b.trophy_turn_emeralds = b.trophy_lightning_turn = true;
     b.chain_streak = 6;
@@ -137,7 +136,7 @@ TEST_F(Trophies, AFlagOfAnOwnedTrophyStaysSetAndAMissingThresholdStopsTheGame) {
     EXPECT_EQ(Check(), -1);
     EXPECT_TRUE(a1_board.trophy_long_chain);
 
-    a1_board.trophy_level_emeralds_due = true;
+    a1_trophy_level_emeralds_due = true;
     testsupport::WriteFile(game / "less.lua", "trophies.levelemeralds2 = nil\n");
     data.DoFile("less.lua");
     EXPECT_EQ(Check(), -1);

@@ -14,6 +14,7 @@
 #include "engine/core/main.h"
 #include "engine/gui/gui.h"
 #include "engine/gui/gui_button.h"
+#include "engine/gui/gui_check.h"
 #include "engine/gui/scrconv.h"
 #include "engine/gui/win.h"
 #include "engine/input/act.h"
@@ -24,6 +25,7 @@
 #include "engine/media/vid.h"
 #include "game/shell/a0_actions.h"
 #include "game/shell/a0_gamedata.h"
+#include "game/shell/a0_main.h"
 #include "game/shell/a0_options.h"
 #include "game/shell/a0_players.h"
 #include "tests/engine/log_capture.h"
@@ -71,6 +73,7 @@ protected:
         SND_Init();
         FNT_Init();
         MAIN_ScreenInit();
+        std::memset(a0_screen_loaded, 0, sizeof a0_screen_loaded);
         ASSERT_EQ(GUI_Init(), 1);
         ASSERT_EQ(SCRCONV_Init(), 1);
         ASSERT_EQ(WIN_Init(), 1);
@@ -133,11 +136,15 @@ protected:
             if (WIN_Windows[i].used && std::strcmp(WIN_Windows[i].desc_name, desc) == 0) return i;
         return -1;
     }
-    // A point inside the placed button `name` as it stands in the live window `desc`.
+    // A point inside the placed widget `name` (a button, or a check box) as
+    // it stands in the live window `desc`.
+    template <typename Widget = CGuiButton>
     static void PointOn(const char* desc, const char* name, int& x, int& y) {
-        CGuiButton probe;
+        Widget probe;
         probe.Create(name, WindowOf(desc), -1000, -1000);
-        Inside(probe, x, y);
+        EXPECT_TRUE(probe.IsCreated()) << name;
+        x = probe.GetDrawX() + 12;
+        y = probe.GetDrawY() + 12;
     }
 
     // One frame: the pointer and button, Esc released in it when `escape`
@@ -173,9 +180,10 @@ protected:
     // A click on the placed button `name` of the window `desc`: the pointer
     // rests on it until its hover strip has run (a button takes no press
     // while its strip moves), presses and releases.
+    template <typename Widget = CGuiButton>
     void Click(const Screen& s, const char* desc, const char* name) {
         int x = 0, y = 0;
-        PointOn(desc, name, x, y);
+        PointOn<Widget>(desc, name, x, y);
         for (int i = 0; i < 15; ++i) Frame(s, x, y, false);
         for (int i = 0; i < 15; ++i) Frame(s, x, y, true);
         Frame(s, x, y, false);
