@@ -77,6 +77,22 @@ gui_static_text = {
     text_score_tile = { { 0, 0, 0, "font_medium_gold", "+%i" } },
     text_add_life = { { 322, 60, 0, "font_medium_gold", "+1 life" } },
     a13_loading = { { 400, 548, 0, "font_medium_white", "Loading the myths..." } },
+    -- The main menu: the player button's caption, with the active player's
+    -- name and with none.
+    a2_change_name = { { 0, 0, 0, "font_medium_dark", "%s" }, { 0, 0, 0, "font_medium_dark", "New player" } },
+    -- The map: the names of the open and of the locked locations.
+    a3_location_name = {
+      { 200, 62, 0, "font_medium_white", "The Olive Shore" },
+      { 600, 62, 0, "font_medium_white", "The Windy Isles" },
+      { 600, 317, 0, "font_medium_white", "The Bronze Peaks" },
+      { 200, 317, 0, "font_medium_white", "The Realm of Tantalus" },
+    },
+    a3_location_name_locked = {
+      { 200, 62, 0, "font_medium_dark", "The Olive Shore" },
+      { 600, 62, 0, "font_medium_dark", "Locked" },
+      { 600, 317, 0, "font_medium_dark", "Locked" },
+      { 200, 317, 0, "font_medium_dark", "Locked" },
+    },
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
                  { 190, 112, 0, "font_medium_dark", "Your progress is kept." } },
@@ -287,14 +303,19 @@ gui_static_long = {
     -- The tile show comes round at least this often, in percent of its base
     -- time, however few tiles are left.
     a1_min_procent_pokaza_tile = { { 30 } },
-    -- Levels of the last location open at once.
-    a1_tantal_open_levels = { { 6 } },
+    -- The last location opens on the map once this many of its levels are
+    -- won (fewer than its levels, or it would never open), and the level
+    -- flow then comes back to the map to greet it.
+    a1_tantal_open_levels = { { 3 } },
     -- A new player's profile: lives, and the wallpapers open from the start.
     a0_profile_initial_lives = { { 5 } },
     a21_max_wallpapers = { { 5 } },
     a21_wallpaper_open = { { 1, 0, 0, 0, 0 } },
     -- The start screen goes on to the main menu by itself after this many ms.
     a13_time_go = { { 20000 } },
+    a2_change_name_num = { { 2 } },
+    a3_location_name_num = { { 4 } },
+    a3_location_name_locked_num = { { 4 } },
     a22_sure_num = { { 2 } },
     -- Mosaic levels: the picture and its model slide in from off the screen
     -- to their places; the warning starts with 15 s left; the bar fills at
@@ -364,6 +385,17 @@ gui_static_double = {
 textures = {
   TEXTURES = {
     a13_back = "pictures\\a13_back.png",
+    -- The start screen's logos and loading bar, the main menu and the fades'
+    -- halos (tools/gen_menu); the map (tools/gen_map). The main menu's and
+    -- the map's two textures each are given back at every close.
+    a13_logo_1 = "pictures\\a13_logo_1.png",
+    a13_logo_2 = "pictures\\a13_logo_2.png",
+    a13_bar = "pictures\\a13_bar.png",
+    mainmenu_1 = "pictures\\mainmenu_1.png",
+    mainmenu_2 = "pictures\\mainmenu_2.png",
+    scrconv_halo = "pictures\\scrconv_halo.png",
+    map = "pictures\\map.png",
+    map_back = "pictures\\map_back.png",
     -- Comics (tools/gen_comics): full-screen pages, comic 1 before the
     -- campaign, comic 2 at its end.
     a23_comics_1_0 = "pictures\\a23_comics_1_0.png",
@@ -446,6 +478,54 @@ textures = {
 sprites = {
   SPRITES = {
     a13_back = { "a13_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    -- The start screen: two logos, one after the other; the loading bar's
+    -- fill (cut to the progress), its frame and the light at the fill's end.
+    a13_logo_1 = { "a13_logo_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a13_logo_2 = { "a13_logo_2", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a13_loading = { "a13_bar", 0, 0, 400, 14, 1, "", 0, 200, 573, "", 0, 0 },
+    a13_loading_bar = { "a13_bar", 0, 20, 420, 28, 1, "", 0, 190, 566, "", 0, 0 },
+    a13_loading_end = { "a13_bar", 424, 20, 16, 22, 1, "", 1, 200, 580, "", -1001, -1001 },
+    -- The main menu, back to front: sky, mountains, the sea's glitter, the
+    -- sun, two hills; the clouds; columns, floor, beam, title, garland and
+    -- the diadems peeking over the five big buttons.
+    a2_back_6 = { "mainmenu_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a2_back_7 = { "mainmenu_1", 0, 600, 800, 150, 1, "", 0, 0, 230, "", 0, 0 },
+    a2_back_8 = { "mainmenu_1", 0, 750, 800, 80, 1, "", 1, 0, 380, "a2_glitter", 0, 0 },
+    a2_light = { "mainmenu_1", 800, 0, 224, 224, 1, "", 1, 560, 250, "a2_light", -1001, -1001 },
+    a2_back_9 = { "mainmenu_1", 0, 830, 420, 190, 1, "", 0, 0, 300, "", 0, 0 },
+    a2_back_10 = { "mainmenu_1", 420, 830, 420, 190, 1, "", 0, 380, 310, "", 0, 0 },
+    a2_cloud_1 = { "mainmenu_2", 0, 0, 1024, 110, 1, "", 0, 0, 0, "", 0, 0 },
+    a2_cloud_2 = { "mainmenu_2", 0, 110, 1024, 80, 1, "", 0, 0, 0, "", 0, 0 },
+    a2_back_1 = { "mainmenu_2", 0, 200, 90, 420, 1, "", 0, 10, 130, "", 0, 0 },
+    a2_back_2 = { "mainmenu_2", 90, 200, 90, 420, 1, "", 0, 700, 130, "", 0, 0 },
+    a2_back_3 = { "mainmenu_2", 180, 200, 800, 70, 1, "", 0, 0, 530, "", 0, 0 },
+    a2_back_4 = { "mainmenu_2", 180, 270, 800, 40, 1, "", 0, 0, 96, "", 0, 0 },
+    a2_back_5 = { "mainmenu_2", 180, 310, 420, 86, 1, "", 0, 190, 8, "", 0, 0 },
+    a2_back_11 = { "mainmenu_2", 600, 310, 300, 60, 1, "", 0, 250, 492, "", 0, 0 },
+    a2_diadem_play = { "mainmenu_2", 0, 640, 200, 50, 1, "", 0, 300, 150, "", 0, 0 },
+    a2_diadem_wallpapers = { "mainmenu_2", 200, 640, 200, 50, 1, "", 0, 300, 220, "", 0, 0 },
+    a2_diadem_myths = { "mainmenu_2", 400, 640, 200, 50, 1, "", 0, 300, 290, "", 0, 0 },
+    a2_diadem_trophies = { "mainmenu_2", 600, 640, 200, 50, 1, "", 0, 300, 360, "", 0, 0 },
+    a2_diadem_castle = { "mainmenu_2", 800, 640, 200, 50, 1, "", 0, 300, 430, "", 0, 0 },
+    -- The screen fades' halo 0: a ring as the screen darkens, rays as it
+    -- lights up.
+    scrconv_halo_0 = { "scrconv_halo", 0, 0, 256, 256, 1, "", 1, 400, 300, "", -1001, -1001 },
+    scrconv_halo_1 = { "scrconv_halo", 256, 0, 256, 256, 1, "", 1, 400, 300, "", -1001, -1001 },
+    -- The map: the locked world, the lit lands (centred on their
+    -- locations), the level points and markers (centred on the points) and
+    -- the glow that calls to the play button.
+    a3_map_back = { "map_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a3_point = { "map", 0, 512, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_point_active = { "map", 32, 512, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_cursor = { "map", 160, 512, 40, 48, 1, "", 0, 0, 0, "a3_cursor", -1001, -1001 },
+    a3_point_selected = { "map", 64, 512, 48, 48, 1, "", 1, 0, 0, "a3_point_selected", -1001, -1001 },
+    a3_mosaic_active = { "map", 112, 512, 48, 48, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_mosaic_cursor = { "map", 200, 512, 48, 56, 1, "", 0, 0, 0, "a3_cursor", -1001, -1001 },
+    a3_play_anim = { "map", 256, 512, 96, 96, 1, "", 1, 710, 570, "a3_play_anim", -1001, -1001 },
+    a3_loc_active_0 = { "map", 0, 0, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_loc_active_1 = { "map", 380, 0, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_loc_active_2 = { "map", 0, 250, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_loc_active_3 = { "map", 380, 250, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
     -- Comics: one page a texture, drawn from the top-left corner.
     a23_comics_1_0 = { "a23_comics_1_0", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
     a23_comics_1_1 = { "a23_comics_1_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
@@ -894,6 +974,75 @@ sprites = {
 -- Every delay is at least 1 ms.
 FX = {
   no_fx = {},
+
+  -- The start screen. A logo comes in, and its pause curve holds it for
+  -- two seconds (a key or a click takes the hold away); the play picture
+  -- fades in once loading is done.
+  a13_logo = {
+    stopflags = 1, lifetime = 700,
+    pause = { type = 1, param = 0, data = { 0, 1, 1, 500, 1, 1, 500, 0, 0, 2500, 0, 0, 2500, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255, 700, 255, 255 } },
+  },
+  a13_play = {
+    stopflags = 1, lifetime = 800,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 800, 255, 255 } },
+  },
+  -- The main menu: the sun breathes, the sea glitters.
+  a2_light = {
+    hscale = { type = 1, param = 0, period = 4000, data = { 0, 0.95, 0.95, 2000, 1.1, 1.1, 4000, 0.95, 0.95 } },
+    color_a = { type = 1, param = 0, period = 4000, data = { 0, 200, 200, 2000, 255, 255, 4000, 200, 200 } },
+  },
+  a2_glitter = {
+    color_a = { type = 1, param = 0, period = 1800, data = { 0, 120, 120, 900, 230, 230, 1800, 120, 120 } },
+  },
+  -- Halo 0 of the screen fades: a ring grows as the screen darkens and is
+  -- gone before it is black; rays flash out as it begins to light up.
+  scrconv_halo_dark = {
+    stopflags = 1, lifetime = 500,
+    hscale = { type = 1, param = 0, data = { 0, 0.4, 0.4, 500, 1.6, 1.6 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 450, 0, 0 } },
+  },
+  scrconv_halo_light = {
+    stopflags = 1, lifetime = 500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 160, 2.2, 2.2 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 160, 20, 20 } },
+    color_a = { type = 1, param = 0, data = { 0, 200, 200, 160, 0, 0, 500, 0, 0 } },
+  },
+  -- The map: the markers and the hovered point pulse, the play glow calls;
+  -- a newly reached location lights up under a spreading halo.
+  a3_cursor = {
+    hscale = { type = 1, param = 0, period = 900, data = { 0, 1, 1, 450, 1.15, 1.15, 900, 1, 1 } },
+  },
+  a3_point_selected = {
+    hscale = { type = 1, param = 0, period = 700, data = { 0, 0.8, 0.8, 350, 1.2, 1.2, 700, 0.8, 0.8 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255 } },
+  },
+  a3_play_anim = {
+    hscale = { type = 1, param = 0, period = 1400, data = { 0, 0.9, 0.9, 700, 1.3, 1.3, 1400, 0.9, 0.9 } },
+    color_a = { type = 1, param = 0, period = 1400, data = { 0, 60, 60, 700, 230, 230, 1400, 60, 60 } },
+  },
+  a3_add_hero = {
+    stopflags = 1, lifetime = 1200,
+    hscale = { type = 1, param = 0, data = { 0, 0.85, 0.85, 600, 1.06, 1.06, 1200, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  a3_add_tantal = {
+    stopflags = 1, lifetime = 1600,
+    hscale = { type = 1, param = 0, data = { 0, 0.8, 0.8, 800, 1.08, 1.08, 1600, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 800, 255, 255 } },
+    color_g = { type = 1, param = 0, data = { 0, 150, 150, 1600, 255, 255 } },
+  },
+  a3_add_hero_halo = {
+    stopflags = 1, lifetime = 1500,
+    hscale = { type = 1, param = 0, data = { 0, 2, 2, 1500, 18, 18 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1500, 0, 0 } },
+  },
+  a3_add_tantal_halo = {
+    stopflags = 1, lifetime = 2000,
+    hscale = { type = 1, param = 0, data = { 0, 2, 2, 2000, 24, 24 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 2000, 0, 0 } },
+    color_b = { type = 1, param = 0, data = { 0, 120, 120, 2000, 120, 120 } },
+  },
 
   -- The screen fades: the overlay's alpha over half a second.
   SCRCONV_FADING_DARK = {
@@ -1951,6 +2100,13 @@ ps = {
     ps_torch = { 100, 250, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
     ps_trail = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "trail", 0, 0 },
     ps_glow = { 400, 300, 0, 0, false, -1, 0, 0, 1, 300, "glow", 0, 0 },
+    -- The map: the fires of its two braziers, and the burst over the altar
+    -- that greets a newly reached location (the last one's is larger).
+    a3_torch_left = { 40, 30, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    a3_torch_right = { 760, 30, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    a3_map_torch_new_hero = { 400, 255, 1500, 1500, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
+    a3_map_torch_new_tantal = { 400, 255, 2000, 2000, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0,
+      "bolt_flash", 0, 0 },
     -- Buttons: always and hover systems start at once (no delay); a press
     -- system is one short burst that ends by itself, a new one per press.
     ps_button_glow = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "glow", 0, 0 },
@@ -2106,6 +2262,33 @@ gui_ld = {
   BUTTONS = {
     -- Start screen (no window).
     a13_play = { "button_intro", 400, 500, 0, "Play", "font_big", "font_big", "font_big", true, "ps_button_glow" },
+    -- Main menu (no window): the player's name over the beam, the five big
+    -- buttons in a column under their diadems, four more on the terrace.
+    a2_change_name = { "button_stone", 400, 118, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                       true, "", "", "ps_button_press" },
+    a2_play = { "button_gold", 400, 190, 0, "Play", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
+    a2_wallpapers = { "button_gold", 400, 260, 0, "Wallpapers", "font_medium_dark", "font_medium_white",
+                      "font_medium_dark", true, "", "", "ps_button_press" },
+    a2_myths = { "button_gold", 400, 330, 0, "Myths", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                 true, "", "", "ps_button_press" },
+    a2_trophies = { "button_gold", 400, 400, 0, "Trophies", "font_medium_dark", "font_medium_white",
+                    "font_medium_dark", true, "", "", "ps_button_press" },
+    a2_castle = { "button_gold", 400, 470, 0, "Castle", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                  true, "", "", "ps_button_press" },
+    a2_options = { "button_stone", 130, 565, 0, "Options", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                   true, "", "", "ps_button_press" },
+    a2_hiscores = { "button_stone", 300, 565, 0, "Best scores", "font_medium_dark", "font_medium_gold",
+                    "font_medium_dark", true, "", "", "ps_button_press" },
+    a2_help = { "button_stone", 500, 565, 0, "Help", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                "", "", "ps_button_press" },
+    a2_exit = { "button_stone", 670, 565, 0, "Exit", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                "", "", "ps_button_press" },
+    -- Map (no window): back to the menu at the left, play at the right.
+    a3_menu = { "button_stone", 90, 570, 0, "Menu", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                "", "", "ps_button_press" },
+    a3_play = { "button_gold", 710, 570, 0, "Play", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
     -- Full screens' close medallions (no window).
     a24_close = { "button_close", 764, 36, 0, "", "font_small_white", "font_small_white", "font_small_white", true,
                   "", "", "ps_button_press" },
@@ -2557,6 +2740,16 @@ windows_sd = {
   a8_tip_big = tip("tip_back_big", 440, 240),
 }
 
+-- Screen transitions: halo i is entry i + 1, { sprite drawn while the
+-- screen darkens, sprite drawn while it lights up, their two effects }.
+-- Every fade between full screens starts halo 0.
+scrconv = {
+  DATA = {
+    halo = {
+      { "scrconv_halo_0", "scrconv_halo_1", "scrconv_halo_dark", "scrconv_halo_light" },
+    },
+  },
+}
 --------------------------------------------------------- trophies screen ----
 -- The hall of trophies (tools/gen_trophies): twenty trophies in five columns
 -- and four rows, centred 110 px apart from (180, 170); each stands under an

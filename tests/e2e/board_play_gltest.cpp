@@ -104,7 +104,7 @@ void WritePlayer(const e2e::Game& game, int score) {
     WriteFile(game.UserDir() + "/profile_0.lua", Profile(score));
 }
 
-const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nmove 2 2\nwait 160\n";
+const std::string kToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 239\n";
 
 using e2e::PixelAt;
 using e2e::Rgba;

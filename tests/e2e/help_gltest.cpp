@@ -10,7 +10,7 @@
 namespace {
 
 // The start screen, the main menu and the map clicked through to the first level.
-const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nwait 300\n";
+const std::string kToTheBoard = e2e::kToTheBoard + "wait 247\n";
 
 bool Parchment(const e2e::Picture& p, int x, int y) {
     const e2e::Rgba c = e2e::PixelAt(p, x, y);

@@ -27,10 +27,9 @@ constexpr int kLeft = 40, kTop = 120, kCellW = 100, kCellH = 75, kCols = 4, kRow
 constexpr int kClosedTop = 300;  // the closed look under the picture in its texture
 constexpr int kInset = 4;        // the pieces' bevel stays out of the comparisons
 
-const char* const kToTheMosaic =
-    "wait 70\nclick 400 300\n"  // the start screen: on to the main menu
-    "wait 80\nclick 400 300\n"  // the main menu: the player's level
-    "move 2 2\nwait 240\n";     // the picture and its model in
+// The written player's clicks to the level (no short help before a mosaic:
+// the level opens as the clicks end), and the picture and its model in.
+const std::string kToTheMosaic = e2e::kPlayerToTheBoard + "move 2 2\nwait 336\n";
 
 std::string Profile(int level) {
     const std::string l = std::to_string(level);
