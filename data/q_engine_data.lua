@@ -207,6 +207,10 @@ gui_static_text = {
     a6_result_default_name = { { "Nobody" } },
     -- The file the chosen wallpaper is written to in the user's folder.
     a21_wallpaper_name = { { "oltravia_wallpaper" } },
+    -- Mosaic levels: the top bar's score and title, and the timer's label.
+    a1m_score = { { 700, 21, 0, "font_medium_white", "%s" } },
+    a1m_level = { { 400, 21, 0, "font_medium_white", "Mosaic" } },
+    a1m_timer = { { 240, 496, 0, "font_medium_dark", "Time" } },
     -- Wallpapers (board panel 560 x 440): each thumbnail's name under it,
     -- or how to earn it; the title as the window opens, after an unlock,
     -- and after a set the desktop did not take; the preview's hint.
@@ -292,6 +296,19 @@ gui_static_long = {
     -- The start screen goes on to the main menu by itself after this many ms.
     a13_time_go = { { 20000 } },
     a22_sure_num = { { 2 } },
+    -- Mosaic levels: the picture and its model slide in from off the screen
+    -- to their places; the warning starts with 15 s left; the bar fills at
+    -- the level start this many times faster than time runs, by difficulty.
+    a1m_mosaic_start_x1 = { { -440 } },
+    a1m_mosaic_start_y1 = { { 120 } },
+    a1m_mosaic_start_x2 = { { 40 } },
+    a1m_mosaic_start_y2 = { { 120 } },
+    a1m_mosaic_small_start_x1 = { { 820 } },
+    a1m_mosaic_small_start_y1 = { { 140 } },
+    a1m_mosaic_small_start_x2 = { { 540 } },
+    a1m_mosaic_small_start_y2 = { { 140 } },
+    a1m_timer_warning = { { 15000 } },
+    a1m_timer_growth_k = { { 80, 80, 80 } },
     -- Credits: the lines' path from the panel's top-left, and the time
     -- between the starts of two lines (ms).
     a12_string_x = { { 230 } },
@@ -395,6 +412,11 @@ textures = {
     board_cells = "pictures\\board_cells.png",
     board_hud = "pictures\\board_hud.png",
     board_heroes = "pictures\\board_heroes.png",
+    -- Mosaic levels (tools/gen_mosaic): the screen and the three pictures.
+    a1m_screen = "pictures\\a1m_screen.png",
+    a1m_picture_1 = "pictures\\a1m_picture_1.png",
+    a1m_picture_2 = "pictures\\a1m_picture_2.png",
+    a1m_picture_3 = "pictures\\a1m_picture_3.png",
     -- The wallpapers window's thumbnails, locks and marks (tools/gen_wallpapers).
     a21_wallpapers = "pictures\\a21_wallpapers.png",
     -- Message box (tools/gen_heroes): the mosaic boxes' hero portraits, their
@@ -802,6 +824,42 @@ sprites = {
     a1_herotext_back = { "board_heroes", 384, 330, 256, 96, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- Mosaic levels (tools/gen_mosaic): the screen, drawn at the places
+    -- below from top-left corners; the picture lies at 40..440 x 120..420,
+    -- the model at 540..740 x 140..290, the timer bar at 48..448 x 452..472.
+    a1m_back = { "a1m_screen", 0, 0, 800, 600, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_back_element_1 = { "a1m_screen", 0, 600, 800, 44, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_back_element_2 = { "a1m_screen", 0, 644, 240, 200, 1, "", 0, 520, 110, "", -1000, -1000 },
+    a1m_timer_back = { "a1m_screen", 240, 644, 416, 36, 1, "", 0, 32, 444, "", -1000, -1000 },
+    a1m_timer = { "a1m_screen", 240, 680, 400, 20, 1, "", 0, 40, 452, "", -1000, -1000 },
+    a1m_timer_warning = { "a1m_screen", 240, 700, 400, 20, 1, "", 0, 40, 452, "", -1000, -1000 },
+    a1m_timer_cover = { "a1m_screen", 240, 720, 416, 36, 1, "", 0, 32, 444, "", -1000, -1000 },
+    a1m_timer_point = { "a1m_screen", 656, 644, 8, 20, 1, "", 1, 0, 0, "", -1000, -1000 },
+    a1m_shadow_top = { "a1m_screen", 0, 844, 800, 14, 1, "", 0, 0, 44, "", -1000, -1000 },
+    a1m_shadow_big_top = { "a1m_screen", 0, 860, 400, 10, 1, "", 0, 40, 120, "", -1000, -1000 },
+    a1m_shadow_big_right = { "a1m_screen", 1000, 0, 10, 300, 1, "", 0, 430, 120, "", -1000, -1000 },
+    a1m_shadow_small_top = { "a1m_screen", 0, 872, 200, 8, 1, "", 0, 540, 140, "", -1000, -1000 },
+    a1m_shadow_small_right = { "a1m_screen", 1012, 0, 8, 150, 1, "", 0, 732, 140, "", -1000, -1000 },
+    a1m_menu_hover = { "a1m_screen", 0, 890, 96, 32, 4, 100, 0, 0, 0, "", 0, 0 },
+    a1m_menu_press = { "a1m_screen", 0, 922, 96, 32, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- Piece set 0 (100 x 75 pieces): the cursor, the cover of a piece out of
+    -- place and the glow of a piece set in place.
+    a1m_cursor_0 = { "a1m_screen", 800, 600, 100, 75, 1, "", 0, 0, 0, "a1m_cursor", -1000, -1000 },
+    a1m_close_0 = { "a1m_screen", 800, 680, 100, 75, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_effect_0 = { "a1m_screen", 900, 600, 100, 75, 1, "", 2, 0, 0, "", -1000, -1000 },
+    -- The three pictures: whole, in place (open), out of place (closed), the model.
+    a1m_mosaic_1 = { "a1m_picture_1", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_open_1 = { "a1m_picture_1", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_close_1 = { "a1m_picture_1", 0, 300, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_small_1 = { "a1m_picture_1", 400, 0, 200, 150, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_2 = { "a1m_picture_2", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_open_2 = { "a1m_picture_2", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_close_2 = { "a1m_picture_2", 0, 300, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_small_2 = { "a1m_picture_2", 400, 0, 200, 150, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_3 = { "a1m_picture_3", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_open_3 = { "a1m_picture_3", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_close_3 = { "a1m_picture_3", 0, 300, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_small_3 = { "a1m_picture_3", 400, 0, 200, 150, 1, "", 0, 0, 0, "", -1000, -1000 },
     -- Level summary: each hero's shadow and lit shadow over the place of his
     -- portrait (the message box's hero pictures above, which the summary
     -- shares); the tip window's arrow, its point the hot spot.
@@ -1654,6 +1712,40 @@ FX = {
     stopflags = 1, lifetime = 2000,
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1700, 255, 255, 2000, 0, 0 } },
   },
+  -- Mosaic levels: the picture and its model slide in from the sides; a
+  -- swap's two pieces fly at a pace that brings every swap home in about
+  -- half a second; a piece set in place melts from its closed look and glows.
+  a1m_mosaic_in = {
+    stopflags = 2, pos = { -390, 120, 40, 120 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 1, data = { 0, 2600, 2600, 100, 500, 500 } },
+  },
+  a1m_mosaic_small_in = {
+    stopflags = 2, pos = { 820, 140, 540, 140 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 1, data = { 0, 1600, 1600, 100, 300, 300 } },
+  },
+  a1m_select_done = {
+    stopflags = 2, pos = { 40, 120, 140, 120 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 600, 600 } },
+  },
+  a1m_mosaic_open = {
+    stopflags = 1, lifetime = 500,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
+  },
+  a1m_effect = {
+    stopflags = 1, lifetime = 700,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255, 700, 0, 0 } },
+  },
+  a1m_cursor = {
+    color_a = { type = 1, param = 0, period = 900, data = { 0, 255, 255, 450, 130, 130, 900, 255, 255 } },
+  },
+  -- The timer bar's picture: frame 0 the bar, frame 1 its warning look; the
+  -- mosaic sets the frame itself.
+  a1m_timer_warning = {
+    counter = { 0, 0, 0, 1, 0, -10000, 0, 0, 0, 100000 },
+  },
 
   -- Level summary. The tiles fly from the basket into the hero's niche (the
   -- window opens centred: the hero's middle is at 400, 303); the pages
@@ -2000,6 +2092,9 @@ gui = {
     -- A hero medallion: frame 0 shows nothing, hovering lights a ring round it.
     button_hero = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  4, 3,  8, 4, 80, 80,
                     "a1_hero_button_hover", "a1_hero_button_press" },
+    -- Mosaic levels: the menu tablet, a type of its own since the mosaic frees its pictures.
+    a1m_stat_menu = { 0, 0,  0, 0,  1, 1,  30, 25, 30, 30,  4, 3,  5, 4, 86, 24,
+                      "a1m_menu_hover", "a1m_menu_press" },
   },
 }
 
@@ -2052,6 +2147,9 @@ gui_ld = {
                         true },
     a1_stat_geroy_2 = { "button_hero", 60, 430, 0, "", "font_small_white", "font_small_white", "font_small_white",
                         true },
+    -- Mosaic levels: the menu tablet in the top bar's left corner.
+    a1m_stat_menu = { "a1m_stat_menu", 60, 22, 0, "Menu", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                      true },
 
     -- Exit confirmation, return to the menu, delete player, close request: yes / no.
     a10_yes = { "button_gold", 102, 176, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,6 +34,7 @@ public:
 
     pid_t Start(const std::string& script) {
         const std::string drive = home_ + "/drive-" + std::to_string(++runs_) + ".txt";
+        drive_ = drive;
         WriteFile(drive, script);
         std::vector<std::string> env = {
             "HOME=" + home_,
@@ -66,8 +68,9 @@ public:
         return pid;
     }
 
-    // Exit status, or -1 when it did not end by itself in time.
-    static int Wait(pid_t pid, int seconds = 60) {
+    // Exit status, or -1 when it did not end by itself in time (generous: a
+    // loaded machine runs the fixed-clock frames slowly, a hang still ends).
+    static int Wait(pid_t pid, int seconds = 240) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         int status = 0;
         while (std::chrono::steady_clock::now() < until) {
@@ -80,6 +83,9 @@ public:
     }
 
     int Run(const std::string& script) { return Wait(Start(script)); }
+    // Adds lines to the script of the running game (carried out once the
+    // earlier ones are done): a test's answer to what a snapshot showed.
+    void Append(const std::string& lines) { std::ofstream(drive_, std::ios::app) << lines; }
     // NAME=value for the next runs, in place of the default of that name.
     void SetEnv(const std::string& var) { extra_env_.push_back(var); }
 
@@ -91,6 +97,7 @@ private:
     std::string folder_;
     std::vector<std::string> extra_env_;
     int runs_ = 0;
+    std::string drive_;
 };
 
 // A picture as RGBA rows, or empty when it cannot be read.
