@@ -571,9 +571,10 @@ a8_tip_data = {
       "tip_theseus_level", "tip_heracles_level",
     },
     window = "a8_tip_big",
-    -- The arrow's point is the spot; the window sits beside its tail.
+    -- The arrow's point is the spot; the window sits beside its tail, a
+    -- little back toward the middle so that it stays on the screen.
     arrow_pointer_d = { 0, 0 },
-    arrow_d_1 = { 44, 44 }, arrow_d_2 = { -44, 44 }, arrow_d_3 = { -44, -44 }, arrow_d_4 = { 44, -44 },
+    arrow_d_1 = { -60, 44 }, arrow_d_2 = { 60, 44 }, arrow_d_3 = { 60, -44 }, arrow_d_4 = { -60, -44 },
     arrow_angle = { 315, 45, 135, 225 },
     text_start_xy = { 20, 22 },
     font = "font_medium_dark",

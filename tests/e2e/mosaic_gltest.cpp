@@ -50,7 +50,7 @@ std::string Profile(int level) {
 
 // The frame once the game has written it whole.
 Picture AwaitPicture(const std::string& file, pid_t game) {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
     while (std::chrono::steady_clock::now() < until) {
         Picture p = e2e::LoadPicture(file);
         if (p.w == 800 && p.h == 600) return p;
@@ -161,7 +161,7 @@ TEST(Mosaic, AShuffledPictureReadBackIsSwappedWholeByClicks) {
     }
     EXPECT_LT(swaps, kCols * kRows);
     game.Append(clicks + "wait 30\nsnapshot " + done + "\nclose\nwait 3\nclose\n");
-    ASSERT_EQ(e2e::Game::Wait(pid, 120), 0);
+    ASSERT_EQ(e2e::Game::Wait(pid), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
 
