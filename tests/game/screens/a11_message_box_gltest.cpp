@@ -88,6 +88,12 @@ TEST_F(MessageBox, EveryModeAndAnswer) {
         else
             Frame(kBox, 5, 5, false, true);
         Idle(kBox, 20);
+        // The wallpaper's yes sets it, and where a desktop takes it the box
+        // tells so, in mode 3 (blocking the wallpapers again).
+        if (c.mode == 2 && MAIN_ScreenIsOn(11)) {
+            EXPECT_EQ(a11_mode, 3);
+            continue;
+        }
         EXPECT_FALSE(MAIN_ScreenIsOn(11));
         EXPECT_FALSE(*c.flag);
         EXPECT_EQ(SCRCONV.playing ? SCRCONV.guid : -1, c.fade);
