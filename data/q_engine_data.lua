@@ -546,8 +546,8 @@ sprites = {
     a24_myth_8 = { "myths", 440, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
     a24_myth_9 = { "myths", 880, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
     a24_chain = { "myths", 0, 1020, 60, 24, 1, "", 0, 0, 0, "", -1001, -1001 },
-    -- The light flaring behind an unlocked myth (a soft glow, added).
-    scrconv_halo_2 = { "particles", 96, 0, 32, 32, 1, "", 1, 540, 290, "", -1001, -1001 },
+    -- The light flaring behind an unlocked myth: the transitions' first halo, added.
+    scrconv_halo_2 = { "scrconv_halo", 0, 0, 256, 256, 1, "", 1, 540, 290, "", -1001, -1001 },
     test_strip = { "test_strip", 0, 0, 64, 64, 8, 120, 0, 400, 300, "", -1001, -1001 },
     fx_demo = { "test_strip", 0, 0, 64, 64, 8, "fx_demo_frames", 0, 400, 470, "fx_demo_path", -1001, -1001 },
     cursor_menu = { "cursors", 0, 0, 32, 32, 1, "", 0, 0, 0, "", 0, 0 },
@@ -1252,7 +1252,7 @@ FX = {
   },
   a24_halo = {
     stopflags = 1, lifetime = 1800, pos = { 540, 290, 540, 290 },
-    hscale = { type = 1, param = 0, data = { 0, 3, 3, 1800, 14, 14 } },
+    hscale = { type = 1, param = 0, data = { 0, 0.4, 0.4, 1800, 1.8, 1.8 } },
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 1800, 0, 0 } },
   },
 

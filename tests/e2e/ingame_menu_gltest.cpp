@@ -1,8 +1,9 @@
 // The real program, played through the in-game menu: a level paused and
 // resumed, both volumes and the window mode changed in the options (on disk
-// after the quit, and taken up by the next start), and the level abandoned
-// for the main menu; and the window closed over the level and over the
-// start screen.
+// after the quit, and taken up by the next start), the level abandoned for
+// the main menu, the game continued, a new game started on a difficulty
+// through the opening comic, and the game left through the exit question;
+// and the window closed over the level and over the start screen.
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -34,28 +35,41 @@ std::string Line(const std::string& text, const std::string& key) {
     return at == std::string::npos ? "" : text.substr(at, text.find('\n', at) - at);
 }
 
-TEST(IngameMenuPlay, PausesResumesSetsTheOptionsAndLeavesForTheMainMenu) {
+TEST(IngameMenuPlay, PausesSetsTheOptionsLeavesContinuesStartsANewGameAndExits) {
     e2e::TempDir home;
     // The sample level 1 without tips: the back key goes to the menu, not to a tip.
     e2e::LevelFolder folder(e2e::ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/config/levels/level_1.lua"), e2e::kNoTips);
     e2e::Game game(home, folder.path());
     auto shot = [&](const char* name) { return home / (std::string(name) + ".png"); };
-    const std::string script = std::string(kToTheBoard) + "snapshot " + shot("board") +
-                               // The back key opens the menu; "Options" (the knobs stand at 50 on bars from x 408).
-                               "\ntap ESCAPE\nwait 40\nsnapshot " + shot("paused") +
-                               "\nclick 400 280\nwait 40\n"
-                               // Music to 80, sounds to 20, then full screen; "Done".
-                               "move 520 172\nwait 2\npress left\nwait 2\nmove 580 172\nwait 2\nrelease left\nwait 2\n"
-                               "move 520 224\nwait 2\npress left\nwait 2\nmove 460 224\nwait 2\nrelease left\nwait 2\n"
-                               "click 630 280\nwait 5\nclick 400 498\nwait 40\n"
-                               // "Resume": the level goes on.
-                               "click 400 220\nwait 60\nsnapshot " +
-                               shot("resumed") +
-                               // The menu again, "Main menu", "Yes": the main menu.
-                               "\ntap ESCAPE\nwait 40\nclick 400 400\nwait 30\nsnapshot " + shot("asked") +
-                               "\nclick 312 386\nwait 100\nsnapshot " + shot("main_menu") +
-                               // The window closed and the question answered: the game saves and ends.
-                               "\nclose\nwait 30\nclick 312 386\nwait 30\n";
+    const std::string script =
+        std::string(kToTheBoard) + "snapshot " + shot("board") +
+        // The back key opens the menu; "Options" (the knobs stand at 50 on bars from x 408).
+        "\ntap ESCAPE\nwait 40\nsnapshot " + shot("paused") +
+        "\nclick 400 280\nwait 40\n"
+        // Music to 80, sounds to 20, then full screen; "Done".
+        "move 520 172\nwait 2\npress left\nwait 2\nmove 580 172\nwait 2\nrelease left\nwait 2\n"
+        "move 520 224\nwait 2\npress left\nwait 2\nmove 460 224\nwait 2\nrelease left\nwait 2\n"
+        "click 630 280\nwait 5\nclick 400 498\nwait 40\n"
+        // "Resume": the level goes on.
+        "click 400 220\nwait 60\nsnapshot " +
+        shot("resumed") +
+        // The menu again, "Main menu", "Yes": the main menu.
+        "\ntap ESCAPE\nwait 40\nclick 400 400\nwait 30\nsnapshot " + shot("asked") +
+        "\nclick 312 386\nwait 100\nsnapshot " + shot("main_menu") +
+        // Play: the game in progress is continued, on to the map; the map's menu button back.
+        "\nmove 400 190\nwait 20\nclick 400 190\nwait 40\nsnapshot " + shot("continue_or_new") +
+        "\nmove 311 386\nwait 20\nclick 311 386\nwait 100\nsnapshot " + shot("map") +
+        "\nmove 90 570\nwait 20\nclick 90 570\nwait 100\n"
+        // Play again: a new game, confirmed, on Hard, through the opening comic to the map.
+        "move 400 190\nwait 20\nclick 400 190\nwait 40\nmove 488 386\nwait 20\nclick 488 386\nwait 40\nsnapshot " +
+        shot("new_game_asked") + "\nmove 311 386\nwait 20\nclick 311 386\nwait 40\nsnapshot " + shot("difficulty") +
+        "\nmove 400 344\nwait 15\nclick 400 344\nwait 80\nsnapshot " + shot("comic") +
+        "\nmove 700 560\nwait 15\nclick 700 560\nwait 50\nclick 700 560\nwait 50\nclick 700 560\nwait 80\n"
+        "snapshot " +
+        shot("new_map") +
+        // Back to the menu, "Exit", "Yes": the game saves and ends by itself.
+        "\nmove 90 570\nwait 20\nclick 90 570\nwait 100\nmove 670 565\nwait 20\nclick 670 565\nwait 40\nsnapshot " +
+        shot("exit_asked") + "\nmove 311 386\nwait 20\nclick 311 386\nwait 100\n";
     ASSERT_EQ(game.Run(script), 0);
     const e2e::Picture board = e2e::LoadPicture(shot("board")), paused = e2e::LoadPicture(shot("paused")),
                        resumed = e2e::LoadPicture(shot("resumed")), asked = e2e::LoadPicture(shot("asked")),
@@ -73,6 +87,14 @@ TEST(IngameMenuPlay, PausesResumesSetsTheOptionsAndLeavesForTheMainMenu) {
         for (int x = 250; x < 550; x += 4)
             changed += e2e::Diff(e2e::PixelAt(menu, x, y), e2e::PixelAt(resumed, x, y)) > 40;
     EXPECT_GT(changed, 1000) << "the main menu in place of the level";
+
+    // The way on from the main menu: each window in turn, the comic's first page, the exit question.
+    for (const char* name : {"continue_or_new", "new_game_asked", "exit_asked"})
+        EXPECT_TRUE(Parchment(e2e::LoadPicture(shot(name)), 400, 330)) << name;
+    EXPECT_TRUE(Parchment(e2e::LoadPicture(shot("difficulty")), 250, 300)) << "the difficulty window";
+    EXPECT_TRUE(Parchment(e2e::LoadPicture(shot("comic")), 400, 100)) << "the comic's caption scroll";
+    EXPECT_FALSE(Parchment(e2e::LoadPicture(shot("map")), 400, 330));
+    EXPECT_FALSE(Parchment(e2e::LoadPicture(shot("new_map")), 400, 100));
 
     const std::string options = e2e::ReadFile(game.UserDir() + "/options.lua");
     EXPECT_EQ(Line(options, "music_volume"), "music_volume = 80;") << options;
