@@ -3,7 +3,8 @@
 // the test's own. The board leaves for the trophies screen, which presents
 // the trophy; the continue action dismisses it, the hall shows it lit, and
 // the profile on disk marks it owned once the game has closed; Esc leads
-// back to the board.
+// back to the board, and the main menu's way to the trophies finds it lit;
+// its way to the castle shows the part the profile holds.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -108,6 +109,32 @@ TEST(Trophies, AChainEarnsTheTrophyItsPresentationShowsAndTheProfileKeepsIt) {
     const std::string saved = ReadFile(profile);
     EXPECT_TRUE(std::regex_search(saved, std::regex("is_trophy = \\{ (false,){10}true,(false,){8}false \\};")))
         << saved;
+
+    // Another day: the trophies from the main menu show it lit.
+    const std::string from_menu = home / "from_menu.png";
+    ASSERT_EQ(game.Run(e2e::kToTheMainMenu + "click 400 400\nmove 2 2\nwait 80\nsnapshot " + from_menu +
+                       "\nclose\nwait 3\nclose\n"),
+              0);
+    const e2e::Picture m = e2e::LoadPicture(from_menu);
+    ASSERT_EQ(m.w, 800);
+    EXPECT_TRUE(GoldAt(m, 180, 390)) << "the trophy lit in the hall";
+    EXPECT_FALSE(GoldAt(m, 400, 270)) << "only browsing: nothing presented";
+
+    // The castle from the main menu: its keep, built at level 2, stands on the hill.
+    std::string castle = ReadFile(profile);
+    ASSERT_NE(castle.find("castle = { -1,"), std::string::npos) << castle;
+    castle.replace(castle.find("castle = { -1,"), 14, "castle = { 1,");
+    castle.replace(castle.find("castle_upgrade = 0;"), 19, "castle_upgrade = 1;");
+    WriteFile(profile, castle);
+    const std::string castle_shot = home / "castle.png";
+    ASSERT_EQ(game.Run(e2e::kToTheMainMenu + "click 400 470\nmove 2 2\nwait 80\nsnapshot " + castle_shot +
+                       "\nclose\nwait 3\nclose\n"),
+              0);
+    const e2e::Picture c = e2e::LoadPicture(castle_shot);
+    ASSERT_EQ(c.w, 800);
+    const e2e::Rgba stone = e2e::PixelAt(c, 370, 340), sky = e2e::PixelAt(c, 120, 200);
+    EXPECT_LT(stone.b, stone.r) << "the keep's stone where the sky would be";
+    EXPECT_GT(sky.b, sky.r) << "the sky beside the castle";
 }
 
 }  // namespace
