@@ -4,7 +4,9 @@
 #include <cstdio>
 
 #include "engine/gui/gui_button.h"
+#include "engine/gui/scrconv.h"
 #include "engine/gui/win.h"
+#include "engine/input/cur.h"
 #include "engine/media/fx.h"
 #include "engine/media/snd.h"
 #include "game/board/a1_hero_draw.h"
@@ -288,6 +290,20 @@ public:
     void PopupDraw(int popup, int x, int y, const char* name, int index, int text_x, int text_y) override {
         a1_gfx_popup_draw(popup, x, y, name, index, text_x, text_y);
     }
+
+    // Level start and finish.
+    void BigTextCutShort(int slot) override { a1_gfx_bigtext_cut_short(slot); }
+    void CursorVisible(bool on) override { CUR_SetVisible(on); }
+    void FlyTextFx(const char* text, const char* fx) override {
+        a1_fly_pool.AddText(fx, 0, -1000, -1000, -1000, -1000, 0, text);
+    }
+    bool TransitionPlaying() override { return SCRCONV_IsPlaying(); }
+    void Fade(int id) override { SCRCONV_StartFadingDark(0, id); }
+    void Halo() override {
+        SND_Play("screen1", -1000);
+        SCRCONV_StartHalo(0);
+    }
+    void FadeCaption(const char* font, const char* text) override { SCRCONV_SetText(400, 300, font, text); }
 };
 
 EngineView g_engine_view;

@@ -6,3 +6,12 @@ void a1m_close();
 void a1m_update();
 void a1m_draw();
 void a1m_input();
+
+// What the level start and finish ask of a mosaic level: the level's
+// picture number, every piece placed, the two piece effects at rest, the
+// outcome stored in the profile, and the GO text (which arms its tip).
+int a1m_picture();
+bool a1m_complete();
+bool a1m_pieces_settled();
+void a1m_progress_store(int level);
+void a1m_show_go();

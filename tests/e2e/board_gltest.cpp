@@ -24,6 +24,7 @@ using testsupport::WriteFile;
 const char* const kClickToTheBoard =
     "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
     "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
+    "wait 170\n"                 // the level title's hold
     "move 2 2\nwait 240\n";     // the pointer off the field, the field in and GO gone
 const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
@@ -153,7 +154,8 @@ std::string ProfileAt(int level) {
 
 TEST(Board, ANewPlayerClicksFromTheStartScreenToLevelOne) {
     TempDir home;
-    e2e::Game game(home);
+    e2e::LevelFolder folder("", "");  // the campaign's levels before a plain black backdrop
+    e2e::Game game(home, folder.path());
     const std::string shot = home / "board.png";
     ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
     const std::string log = game.Log();
@@ -287,7 +289,8 @@ class BoardLevels : public ::testing::TestWithParam<int> {};
 TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
     const int n = GetParam();
     TempDir home;
-    e2e::Game game(home);
+    e2e::LevelFolder folder("", "");  // the campaign's levels before a plain black backdrop
+    e2e::Game game(home, folder.path());
     testsupport::MakeDirs(game.UserDir());
     WriteFile(game.UserDir() + "/profile_list.lua",
               "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"

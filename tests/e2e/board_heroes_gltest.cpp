@@ -23,7 +23,8 @@ using testsupport::TempDir;
 using testsupport::WriteFile;
 
 // Up to the map's click; the board opens about a hundred frames later.
-const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nmove 2 2\n";
+// The level title holds for 170 frames before the field comes in.
+const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nmove 2 2\nwait 170\n";
 
 // Rows 5 to 9 of columns 0 to 6, a lock of two levels at (5, 9).
 const char* const kLevel = R"(

@@ -104,7 +104,8 @@ void WritePlayer(const e2e::Game& game, int score) {
     WriteFile(game.UserDir() + "/profile_0.lua", Profile(score));
 }
 
-const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nmove 2 2\nwait 160\n";
+// The level title holds for 170 frames, then the field comes in.
+const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nmove 2 2\nwait 330\n";
 
 using e2e::PixelAt;
 using e2e::Rgba;

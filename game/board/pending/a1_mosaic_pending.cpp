@@ -6,3 +6,8 @@ void a1m_close() {}
 void a1m_update() {}
 void a1m_draw() {}
 void a1m_input() {}
+int a1m_picture() { return 0; }
+bool a1m_complete() { return false; }
+bool a1m_pieces_settled() { return true; }
+void a1m_progress_store(int) {}
+void a1m_show_go() {}

@@ -3,3 +3,7 @@
 
 void a1_trophy_reset() {}
 void a1_trophies_check() {}
+
+bool a1_trophy_reshuffle_due = false;
+bool a1_trophy_heroes_due = false;
+bool a1_trophy_level_emeralds_due = false;
