@@ -80,7 +80,41 @@ gui_static_text = {
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
                  { 190, 112, 0, "font_medium_dark", "Your progress is kept." } },
+    -- In-game menu: its title over the four buttons of the 320 x 420 panel.
+    a4_text = { { 160, 52, 0, "font_big", "Paused" } },
+    -- Options: the names of the controls, left of them in the 560 x 440 panel.
+    a5_music = { { 60, 60, 1, "font_medium_dark", "Music" } },
+    a5_sound = { { 60, 112, 1, "font_medium_dark", "Sounds" } },
+    a5_fullscreen = { { 60, 168, 1, "font_medium_dark", "Full screen" } },
+    a5_fullscreen2 = { { 60, 168, 1, "font_medium_dark", "Full screen" } },
+    a5_quality = { { 60, 220, 1, "font_medium_dark", "Colours" } },
+    a5_tip = { { 60, 272, 1, "font_medium_dark", "Tips" } },
+    a5_cursorsystem = { { 60, 324, 1, "font_medium_dark", "Pointer" } },
+    -- Abort game and continue or new game, from the top-left of the 380 x 220 panel.
+    a14_text = { { 190, 62, 0, "font_big", "Leave the game?" },
+                 { 190, 112, 0, "font_medium_dark", "The level in play is not kept." } },
+    a15_text = { { 190, 62, 0, "font_big", "A journey awaits" },
+                 { 190, 112, 0, "font_medium_dark", "Go on with it, or begin anew?" } },
     a16_default_name = { { "Player" } },
+    -- Players (board panel 560 x 440): the title, and each row's name
+    -- centred on the row's point (a9_player_x, a9_player_y + i * a9_player_dy).
+    a9_text = { { 190, 52, 0, "font_big", "Players" } },
+    a9_player = { { 0, 0, 0, "font_medium_dark", "%s" } },
+    -- Add or rename player (form panel 460 x 300), add mode only.
+    a16_player_add = { { 230, 56, 0, "font_big", "A new player" },
+                       { 230, 104, 0, "font_medium_dark", "Type your name:" } },
+    -- Delete player (dialog panel 380 x 220).
+    a17_text = { { 190, 62, 0, "font_big", "Delete player?" },
+                 { 190, 112, 0, "font_medium_dark", "The player's progress is lost." } },
+    -- High scores (board panel 560 x 440): the column titles, and per row
+    -- the place (ending at the row's x), the name and the score (ending at
+    -- x + a6_text_score_dx).
+    a6_title_name = { { 100, 22, 1, "font_big", "Name" } },
+    a6_title_score = { { 500, 22, 2, "font_big", "Score" } },
+    a6_index = { { 0, 0, 2, "font_medium_dark", "%i." } },
+    a6_name = { { 0, 0, 1, "font_medium_dark", "%s" } },
+    a6_score = { { 0, 0, 2, "font_medium_dark", "%i" } },
+    a6_result_default_name = { { "Nobody" } },
     -- The file the chosen wallpaper is written to in the user's folder.
     a21_wallpaper_name = { { "oltravia_wallpaper" } },
   },
@@ -114,6 +148,24 @@ gui_static_long = {
     -- The start screen goes on to the main menu by itself after this many ms.
     a13_time_go = { { 20000 } },
     a22_sure_num = { { 2 } },
+    -- In-game menu, abort game, continue or new game.
+    a4_text_num = { { 1 } },
+    a14_text_num = { { 2 } },
+    a15_text_num = { { 2 } },
+    -- Players: the rows' points in the window, and dialog text counts.
+    a9_text_num = { { 1 } },
+    a9_player_x = { { 190 } },
+    a9_player_y = { { 100 } },
+    a9_player_dy = { { 28 } },
+    a16_player_add_num = { { 2 } },
+    a17_text_num = { { 2 } },
+    -- High scores: row 0's place at (a6_text_start_x, a6_text_start_y) of
+    -- the window, a row every a6_text_dy pixels; the name and score columns.
+    a6_text_start_x = { { 90 } },
+    a6_text_start_y = { { 66 } },
+    a6_text_dy = { { 30 } },
+    a6_text_name_dx = { { 10 } },
+    a6_text_score_dx = { { 410 } },
   },
 }
 
@@ -173,6 +225,8 @@ textures = {
     back_mountains = "pictures\\back_mountains.png",
     back_underworld = "pictures\\back_underworld.png",
     backdrop_parts = "pictures\\backdrop_parts.png",
+    -- The players' row highlight and the high scores' medals (tools/gen_players).
+    players = "pictures\\players.png",
   },
 }
 
@@ -228,6 +282,12 @@ sprites = {
     slider_knob = { "slider_bronze", 0, 24, 24, 32, 4, 100, 0, 0, 0, "", 0, 0 },
     plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                   -1000, -1000, -1000 },
+    -- Players: the active row's highlight, centred on the row's point.
+    a9_light = { "players", 0, 0, 320, 28, 1, "", 0, 0, 0, "", -1001, -1001 },
+    -- High scores: the medals of places 1 to 3, left of the rows (window-relative).
+    a6_medal_gold = { "players", 0, 32, 28, 28, 1, "", 0, 40, 78, "", -1001, -1001 },
+    a6_medal_silver = { "players", 28, 32, 28, 28, 1, "", 0, 40, 108, "", -1001, -1001 },
+    a6_medal_bronze = { "players", 56, 32, 28, 28, 1, "", 0, 40, 138, "", -1001, -1001 },
     -- Windows: one back and one crest per graphics set. The crests share a
     -- picture but not a name, since a set's sprites are freed with the set.
     win_dialog_back = { "win_dialog", 0, 0, 404, 244, 1, "", 0, 0, 0, "", 0, 0 },

@@ -9,3 +9,5 @@ int a5_input();
 int a5_update();
 int a5_draw();
 void a5_begin_close();
+// Places the window's sliders, lists and button, set to the values in use.
+void a5_create_controls();

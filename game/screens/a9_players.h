@@ -12,3 +12,7 @@ int a9_update();
 int a9_draw();
 void a9_begin_close();
 void a9_close();
+
+// The first of `rows` rows whose highlight (w x h, centred on the row's
+// point: row i at (x, y + i * dy)) holds the pointer strictly inside; -1 none.
+int a9_row_at(int px, int py, int x, int y, int dy, int w, int h, int rows);

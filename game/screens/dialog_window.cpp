@@ -3,6 +3,8 @@
 
 #include <cstdio>
 
+#include "engine/core/kvle_lua.h"
+#include "engine/core/log.h"
 #include "engine/core/main.h"
 #include "engine/gui/fnt_static.h"
 #include "engine/gui/gui_static.h"
@@ -19,12 +21,22 @@ int dialog_open(dialog_window& d, void (*create_controls)(WIN_Num window)) {
     MAIN_ScreenOn(d.screen);
     a0_screen_loaded[d.screen] = 1;
     char layout[WIN_NAME_SIZE];
-    a0_gamedata.GetGlobal("a0_main_data").IndexByName("WINDOWS").IndexByName(d.window_key).ToString(layout);
+    try {
+        a0_gamedata.GetGlobal("a0_main_data").IndexByName("WINDOWS").IndexByName(d.window_key).ToString(layout);
+    } catch (const KVLE_LuaError& e) {
+        // A data fault: nothing sensible can be shown, so the game ends without saving.
+        LOG_Message(LOG_ERROR, "A0", "dialog_open", "no window \"%s\" in a0_main_data.WINDOWS (%s)",
+                    d.window_key ? d.window_key : "", e.Message().c_str());
+        MAIN_ScreenOff(d.screen);
+        MAIN_ExitCode = 0;
+        MAIN_QuitFlag = true;
+        return 0;
+    }
     d.window = WIN_Add(layout, -1000, -1000, true);
     d.opening = true;
     d.effect.StartByName("window_open", -1000, -1000, -1000, -1000);
     d.closing = false;
-    d.blocked = false;
+    if (d.blocked) *d.blocked = false;
     CUR_SetNum("cursor_menu");
     if (create_controls) create_controls(d.window);
     if (d.parent_blocked) *d.parent_blocked = true;
@@ -32,13 +44,17 @@ int dialog_open(dialog_window& d, void (*create_controls)(WIN_Num window)) {
     return 1;
 }
 
+bool dialog_ready(const dialog_window& d) { return !d.opening && !d.closing && !(d.blocked && *d.blocked); }
+
 int dialog_input(dialog_window& d, void (*cancel)(), const dialog_control* controls, int count) {
-    if (d.blocked) {
+    if (d.blocked && *d.blocked) {
         WIN_ForbidMovable(d.window);
         return 1;
     }
     if (d.opening || d.closing) return 1;
     if (ACT_IsUp(a0_act_cancel) && cancel) cancel();
+    // A cancel that closed the dialog leaves the controls alone this frame.
+    if (d.closing) return 1;
     if (WIN_IsMovableDown(d.window)) CUR_SetNum("cursor_menu_hand");
     if (WIN_IsMovableUp(d.window)) CUR_SetNum("cursor_menu");
     if (WIN_IsMovableWork(d.window)) return 1;
@@ -48,6 +64,7 @@ int dialog_input(dialog_window& d, void (*cancel)(), const dialog_control* contr
         if (b.IsClicked()) {
             SND_Play("menu_in", -1000);
             if (controls[i].clicked && controls[i].clicked()) return 1;
+            if (d.closing) return 1;
         } else {
             if (b.IsMouseEnter()) {
                 SND_Play("menu_move_normal", -1000);
@@ -77,10 +94,11 @@ int dialog_update(dialog_window& d, void (*close)()) {
     return 1;
 }
 
-int dialog_draw(dialog_window& d, const dialog_control* controls, int count) {
+int dialog_draw(dialog_window& d, const dialog_control* controls, int count, void (*extra)()) {
     const bool fading = d.opening || d.closing;
     if (fading) VID_SetGlobalColor(d.effect.GetAlpha(), 255, 255, 255);
     WIN_Draw(d.window, 1);
+    if (extra) extra();
     if (d.text_key) {
         char count_key[GUI_STATIC_NAME_SIZE];
         std::snprintf(count_key, sizeof count_key, "%s_num", d.text_key);
@@ -94,7 +112,9 @@ int dialog_draw(dialog_window& d, const dialog_control* controls, int count) {
 }
 
 void dialog_begin_close(dialog_window& d) {
+    if (d.closing) return;
     d.closing = true;
+    d.opening = false;
     d.effect.StartByName("window_close", -1000, -1000, -1000, -1000);
     WIN_Vanish(d.window);
 }
@@ -102,6 +122,8 @@ void dialog_begin_close(dialog_window& d) {
 void dialog_close(dialog_window& d) {
     WIN_Delete(d.window, false);
     d.window = -1;
+    d.opening = false;
+    d.closing = false;
     if (d.parent_blocked) *d.parent_blocked = false;
     MAIN_ScreenOff(d.screen);
 }

@@ -143,11 +143,10 @@ int a0_shutdown(int exit_code) {
 bool a0_close_request() {
     if (!MAIN_ScreenIsOn(22)) {
         // The engine calls this outside the screens' dispatch: a script error
-        // opening the dialog must not leave here. The window then closes at
-        // once, saving as a second request would.
+        // opening the dialog must not leave here, and a dialog that cannot
+        // open lets the window close at once, saving as a second request would.
         try {
-            a22_open();
-            return false;
+            if (a22_open() == 1) return false;
         } catch (const KVLE_LuaError& e) {
             LOG_Message(LOG_ERROR, "A0", "a0_close_request", "the close request cannot ask: %s",
                         e.Message().c_str());

@@ -10,6 +10,7 @@
 #include "engine/core/main.h"
 #include "game/board/a1_board.h"
 #include "game/screens/a4_ingame_menu.h"
+#include "game/shell/a0_gamedata.h"
 #include "tests/game/board/turn_fixture.h"
 
 namespace {
@@ -176,11 +177,15 @@ TEST_F(BoardInput, RoutingWhilePausedDuringSequencesAndAfterTheGoal) {
         *running = false;
     }
 
+    // The menu's window is named by the game data.
+    a0_gamedata.Open();
+    a0_gamedata.DoFile((testsupport::SourceDataDir() + "/q_gamedata.lua").c_str());
     a1_board.goal_reached = true;
     frame();
     EXPECT_TRUE(MAIN_ScreenIsOn(4)) << "the back action still opens the in-game menu";
     EXPECT_TRUE(a1_board_paused) << "which pauses the board";
     a4_close();
+    a0_gamedata.Open();  // and empty again
     EXPECT_FALSE(a1_board_paused);
     input.polled.clear();
     input.up = {A1_ACT_CLICK, A1_ACT_BOARD_CLICK};

@@ -17,6 +17,7 @@
 #include "game/screens/a26_castle.h"
 #include "game/screens/a3_map.h"
 #include "game/screens/a7_level_summary.h"
+#include "game/shell/a0_gamedata.h"
 #include "game/shell/a0_screen_step.h"
 #include "tests/engine/engine_folder.h"
 #include "tests/support/headless_window.h"
@@ -31,7 +32,8 @@ FX = {
   halo = { stopflags = 1, lifetime = 50 },
 }
 local dot = { "", 4, 4, 255, 255, 255, 255, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000 }
-sprites = { SPRITES = { halo_a = dot, halo_b = dot } }
+sprites = { SPRITES = { halo_a = dot, halo_b = dot,
+                        a6_medal_gold = dot, a6_medal_silver = dot, a6_medal_bronze = dot } }
 scrconv = { DATA = { halo = { { "halo_a", "halo_b", "halo", "halo" } } } }
 gui_static_text = { DATA = {} }
 gui_static_long = { STATIC = {} }
@@ -45,6 +47,9 @@ protected:
         StartSettings(kData);
         ASSERT_TRUE(testsupport::StartWindow(MAIN_Hge, 800, 600)) << MAIN_Hge->System_GetErrorMessage();
         ASSERT_TRUE(VID_Init());
+        // The dialogs the steps open (the high scores) find their window keys.
+        testsupport::WriteFile(game / "q_gamedata.lua", "a0_main_data = { WINDOWS = { a6_high = \"a6_high\" } }\n");
+        a0_run_game_data_file();
     }
     void TearDown() override {
         for (int id = 0; id < MAIN_SCREEN_IDS; ++id) MAIN_ScreenOff(id);
