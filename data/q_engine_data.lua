@@ -80,6 +80,48 @@ gui_static_text = {
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
                  { 190, 112, 0, "font_medium_dark", "Your progress is kept." } },
+    -- Exit confirmation (screen 10), from the top-left of its 380 x 220 panel.
+    a10_sure = { { 190, 62, 0, "font_big", "Quit the game?" },
+                 { 190, 112, 0, "font_medium_dark", "The gods will wait for you." } },
+    -- Message box (screen 11): a11_info is 380 x 220, a11_info_customlevel
+    -- 460 x 300, a11_info_mosaic 560 x 440.
+    a11_restart = { { 190, 62, 0, "font_medium_dark", "The new setting takes effect" },
+                    { 190, 94, 0, "font_medium_dark", "when the game starts again." } },
+    a11_wallpaper_unavailable = {
+      { 190, 78, 0, "font_medium_dark", "Win the first mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the second mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the third mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the fourth mosaic to earn it." },
+      { 190, 78, 0, "font_medium_dark", "Win the fifth mosaic to earn it." },
+    },
+    a11_wallpaper_confirm = { { 190, 78, 0, "font_medium_dark", "Make it your desktop wallpaper?" } },
+    a11_wallpaper_set = { { 190, 62, 0, "font_big", "Done!" },
+                          { 190, 112, 0, "font_medium_dark", "Your desktop wears it now." } },
+    a11_map_customlevel = {
+      { 230, 40, 0, "font_big", "Level %s" },
+      { 40, 80, 1, "font_medium_dark", "Best score" },
+      { 40, 146, 1, "font_medium_dark", "Best time" },
+      { 420, 80, 2, "font_medium_dark", "%i" },
+      { 420, 146, 2, "font_medium_dark", "%s:%s" },
+      { 60, 108, 1, "font_medium_gold", "%s" },
+      { 60, 174, 1, "font_medium_gold", "%s" },
+    },
+    a11_map_customlevel_mosaic = { { 230, 110, 0, "font_medium_dark", "Play this mosaic again?" } },
+    a11_continue_newgame = { { 190, 62, 0, "font_big", "Start anew?" },
+                             { 190, 112, 0, "font_medium_dark", "The saved game will be lost." } },
+    a11_mosaic_start = { { 280, 40, 0, "font_big", "Piece the mosaic together" } },
+    a11_mosaic_win_wallpaper = { { 280, 40, 0, "font_big", "A new wallpaper is yours!" } },
+    a11_mosaic_win_empty = { { 280, 40, 0, "font_big", "The mosaic is whole!" } },
+    a11_mosaic_lose = { { 280, 40, 0, "font_big", "The mosaic stays broken" } },
+    a11_hero_name = {
+      { 280, 338, 0, "font_medium_dark", "Perseus" },
+      { 280, 338, 0, "font_medium_dark", "Theseus" },
+      { 280, 338, 0, "font_medium_dark", "Heracles" },
+      { 280, 338, 0, "font_medium_dark", "Jason" },
+      { 280, 338, 0, "font_medium_dark", "Odysseus" },
+    },
+    -- Difficulty (screen 20), over its 460 x 300 panel.
+    a20_dif = { { 230, 24, 0, "font_medium_dark", "How hard shall the trials be?" } },
     -- In-game menu: its title over the four buttons of the 320 x 420 panel.
     a4_text = { { 160, 52, 0, "font_big", "Paused" } },
     -- Options: the names of the controls, left of them in the 560 x 440 panel.
@@ -95,6 +137,54 @@ gui_static_text = {
                  { 190, 112, 0, "font_medium_dark", "The level in play is not kept." } },
     a15_text = { { 190, 62, 0, "font_big", "A journey awaits" },
                  { 190, 112, 0, "font_medium_dark", "Go on with it, or begin anew?" } },
+    -- Help (screen 18), over its 680 x 500 panel.
+    a18_show_help = { { 340, 30, 0, "font_big", "How to play" } },
+    a18_show_shorthelp = { { 340, 30, 0, "font_big", "Before the trial" } },
+    a18_text_1 = { { 113, 378, 0, "font_medium_dark", "Beat the clock" } },
+    a18_text_2 = { { 340, 378, 0, "font_medium_dark", "Call on the heroes" } },
+    a18_text_3 = { { 567, 378, 0, "font_medium_dark", "Break every tile" } },
+    -- Credits (screen 12): the lines that drift up its 460 x 300 panel; a
+    -- credit line has x = 1 (its place is the drift's).
+    a12_string = {
+      { 1, 0, 0, "font_big", "Oltravia" },
+      { 1, 0, 0, "font_medium_dark", "A puzzle game of Greek myths" },
+      { 1, 0, 0, "font_medium_gold", "Made with" },
+      { 1, 0, 0, "font_medium_dark", "its own 2D engine in C++17" },
+      { 1, 0, 0, "font_medium_dark", "SDL2 and OpenGL" },
+      { 1, 0, 0, "font_medium_dark", "Lua 5.1" },
+      { 1, 0, 0, "font_medium_dark", "libxmp and libsndfile" },
+      { 1, 0, 0, "font_medium_dark", "libjpeg-turbo" },
+      { 1, 0, 0, "font_medium_dark", "Cairo and FreeType" },
+      { 1, 0, 0, "font_medium_gold", "Lettering" },
+      { 1, 0, 0, "font_medium_dark", "the DejaVu fonts" },
+      { 1, 0, 0, "font_medium_gold", "Thank you for playing!" },
+    },
+    -- Myths: the title, a sealed myth's words and an open myth's name
+    -- (the ninth names the player).
+    a24_title = { { 400, 36, 0, "font_big", "Myths of Oltravia" },
+                  { 400, 84, 0, "font_medium_white", "Every hero won back brings a story to light" } },
+    a24_myth_close = {
+      { 540, 290, 0, "font_medium_white", "This story is still sealed by Zeus" },
+      { 540, 290, 0, "font_medium_white", "This story is still sealed by the sun" },
+      { 540, 290, 0, "font_medium_white", "This story is still lost at sea" },
+      { 540, 290, 0, "font_medium_white", "This story still sleeps in the tent" },
+      { 540, 290, 0, "font_medium_white", "This story still hangs in the grove" },
+      { 540, 290, 0, "font_medium_white", "This story is still turned to stone" },
+      { 540, 290, 0, "font_medium_white", "This story is still lost in the maze" },
+      { 540, 290, 0, "font_medium_white", "This story still waits for its labour" },
+      { 540, 290, 0, "font_medium_white", "This story is yours to finish" },
+    },
+    a24_myth_name = {
+      { 540, 496, 0, "font_big", "Zeus and the Titans" },
+      { 540, 496, 0, "font_big", "The Wings of Icarus" },
+      { 540, 496, 0, "font_big", "Odysseus and the Cyclops" },
+      { 540, 496, 0, "font_big", "The Wrath of Achilles" },
+      { 540, 496, 0, "font_big", "Jason and the Fleece" },
+      { 540, 496, 0, "font_big", "Perseus and Medusa" },
+      { 540, 496, 0, "font_big", "Theseus in the Labyrinth" },
+      { 540, 496, 0, "font_big", "The Labours of Heracles" },
+      { 540, 496, 0, "font_big", "The Light of %s" },
+    },
     a16_default_name = { { "Player" } },
     -- Players (board panel 560 x 440): the title, and each row's name
     -- centred on the row's point (a9_player_x, a9_player_y + i * a9_player_dy).
@@ -117,6 +207,60 @@ gui_static_text = {
     a6_result_default_name = { { "Nobody" } },
     -- The file the chosen wallpaper is written to in the user's folder.
     a21_wallpaper_name = { { "oltravia_wallpaper" } },
+    -- Wallpapers (board panel 560 x 440): each thumbnail's name under it,
+    -- or how to earn it; the title as the window opens, after an unlock,
+    -- and after a set the desktop did not take; the preview's hint.
+    a21_text = {
+      { 110, 174, 0, "font_medium_dark", "Aegean" },
+      { 280, 174, 0, "font_medium_dark", "Marble" },
+      { 450, 174, 0, "font_medium_dark", "Dusk" },
+      { 195, 304, 0, "font_medium_dark", "Grove" },
+      { 365, 304, 0, "font_medium_dark", "Night" },
+    },
+    a21_locked = {
+      { 110, 174, 0, "font_medium_dark", "Locked" },
+      { 280, 174, 0, "font_medium_dark", "Locked" },
+      { 450, 174, 0, "font_medium_dark", "Locked" },
+      { 195, 304, 0, "font_medium_dark", "Locked" },
+      { 365, 304, 0, "font_medium_dark", "Locked" },
+    },
+    a21_text_close = { { 280, 44, 0, "font_big", "Wallpapers" } },
+    a21_text_open = { { 280, 44, 0, "font_big", "A new wallpaper!" } },
+    a21_text_failed = { { 280, 44, 0, "font_medium_dark", "The desktop did not take the picture" } },
+    a21_preview_press = { { 400, 575, 0, "font_medium_white", "Click to go back" } },
+    -- Level summary, from the top-left corner of its 560 x 440 panel: the
+    -- result page, then the hero page (the hero of each location, and the
+    -- one after the last; what the locked niche says by hero kind).
+    a7_level_num = { { 280, 40, 0, "font_big", "Level %s" } },
+    a7_score_title = { { 280, 104, 0, "font_medium_dark", "Score" } },
+    a7_score = { { 280, 136, 0, "font_big", "%i" } },
+    a7_best_score = { { 280, 174, 0, "font_medium_dark", "Best: %i by %s" } },
+    a7_best_score_2 = { { 280, 174, 0, "font_medium_dark", "A new best score!" } },
+    a7_time_title = { { 280, 232, 0, "font_medium_dark", "Time" } },
+    a7_time = { { 280, 264, 0, "font_big", "%s:%s" } },
+    a7_best_time = { { 280, 302, 0, "font_medium_dark", "Best: %s:%s by %s" } },
+    a7_best_time_2 = { { 280, 302, 0, "font_medium_dark", "A new best time!" } },
+    a7_hero_name_open = {
+      { 280, 352, 0, "font_big", "Icarus" },
+      { 280, 352, 0, "font_big", "Achilles" },
+      { 280, 352, 0, "font_big", "Odysseus" },
+      { 280, 352, 0, "font_big", "Jason" },
+      { 280, 352, 0, "font_big", "Heracles" },
+    },
+    a7_hero_name_locked = { { 280, 352, 0, "font_big", "A hero waits" } },
+    a7_hero_locked = {
+      { 280, 382, 0, "font_medium_dark", "Win this land's levels to free him" },
+      { 280, 382, 0, "font_medium_dark", "Win the first trials of this land" },
+      { 280, 382, 0, "font_medium_dark", "Win the last trials to free him" },
+    },
+    a7_hero_open = {
+      { 280, 382, 0, "font_medium_dark", "Icarus joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Achilles joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Odysseus joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Jason joins your cause!" },
+      { 280, 382, 0, "font_medium_dark", "Heracles joins your cause!" },
+    },
+    a7_hero_continue = { { 280, 406, 0, "font_medium_dark", "Click to go on" } },
   },
 }
 
@@ -148,6 +292,26 @@ gui_static_long = {
     -- The start screen goes on to the main menu by itself after this many ms.
     a13_time_go = { { 20000 } },
     a22_sure_num = { { 2 } },
+    -- Credits: the lines' path from the panel's top-left, and the time
+    -- between the starts of two lines (ms).
+    a12_string_x = { { 230 } },
+    a12_string_y = { { 220 } },
+    a12_string_x2 = { { 230 } },
+    a12_string_y2 = { { 40 } },
+    a12_stop_time_d = { { 1200 } },
+    -- Wallpapers: the torches either side of each thumbnail, and text counts.
+    a21_torch_left_dx = { { -20 } },
+    a21_torch_left_dy = { { 30 } },
+    a21_torch_right_dx = { { 126 } },
+    a21_torch_right_dy = { { 30 } },
+    a21_text_close_num = { { 1 } },
+    a21_text_open_num = { { 1 } },
+    a21_text_failed_num = { { 1 } },
+    -- Exit confirmation and message box.
+    a10_sure_num = { { 2 } },
+    a11_restart_num = { { 2 } },
+    a11_wallpaper_set_num = { { 2 } },
+    a11_continue_newgame_num = { { 2 } },
     -- In-game menu, abort game, continue or new game.
     a4_text_num = { { 1 } },
     a14_text_num = { { 2 } },
@@ -172,6 +336,8 @@ gui_static_long = {
 gui_static_double = {
   STATIC = {
     a1m_normal_len = { { 300.0 } },
+    -- The wallpapers' preview shows the picture at the screen's size.
+    a21_preview_scale = { { 1.0 } },
   },
 }
 
@@ -181,6 +347,17 @@ gui_static_double = {
 textures = {
   TEXTURES = {
     a13_back = "pictures\\a13_back.png",
+    -- Comics (tools/gen_comics): full-screen pages, comic 1 before the
+    -- campaign, comic 2 at its end.
+    a23_comics_1_0 = "pictures\\a23_comics_1_0.png",
+    a23_comics_1_1 = "pictures\\a23_comics_1_1.png",
+    a23_comics_1_2 = "pictures\\a23_comics_1_2.png",
+    a23_comics_2_0 = "pictures\\a23_comics_2_0.png",
+    a23_comics_2_1 = "pictures\\a23_comics_2_1.png",
+    a23_comics_2_2 = "pictures\\a23_comics_2_2.png",
+    -- Myths (tools/gen_myths): the nine tablets and the chain; the hall behind them.
+    myths = "pictures\\myths.png",
+    myths_back = "pictures\\myths_back.png",
     test_strip = "pictures\\test_strip.png",
     cursors = "pictures\\cursors.png",
     particles = "pictures\\particles.png",
@@ -225,6 +402,19 @@ textures = {
     back_mountains = "pictures\\back_mountains.png",
     back_underworld = "pictures\\back_underworld.png",
     backdrop_parts = "pictures\\backdrop_parts.png",
+    -- The wallpapers window's thumbnails, locks and marks (tools/gen_wallpapers).
+    a21_wallpapers = "pictures\\a21_wallpapers.png",
+    -- Message box (tools/gen_heroes): the mosaic boxes' hero portraits, their
+    -- back and frame, and the torches.
+    hero = "pictures\\hero.png",
+    -- Help (tools/gen_help): the demos' pictures; given back at each close.
+    help = "pictures\\help.png",
+    -- Level summary and tip window (tools/gen_summary_tips): the heroes as
+    -- shadows, lit shadows and figures (200 x 260 each, a column per hero),
+    -- and the niche, its frame, the torches and the tip's arrow.
+    -- Level summary and tip window (tools/gen_summary_tips): the heroes'
+    -- shadows and lit shadows (160 x 190, a column per hero), and the tip's arrow.
+    summary_heroes = "pictures\\summary_heroes.png",
     -- The players' row highlight and the high scores' medals (tools/gen_players).
     players = "pictures\\players.png",
   },
@@ -241,6 +431,28 @@ textures = {
 sprites = {
   SPRITES = {
     a13_back = { "a13_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    -- Comics: one page a texture, drawn from the top-left corner.
+    a23_comics_1_0 = { "a23_comics_1_0", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_1_1 = { "a23_comics_1_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_1_2 = { "a23_comics_1_2", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_2_0 = { "a23_comics_2_0", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_2_1 = { "a23_comics_2_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a23_comics_2_2 = { "a23_comics_2_2", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    -- Myths: the hall, the tablets (440 x 340, in rows of three) right of the
+    -- buttons, and the chain laid over a sealed myth's button.
+    a24_back = { "myths_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a24_myth_1 = { "myths", 0, 0, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_2 = { "myths", 440, 0, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_3 = { "myths", 880, 0, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_4 = { "myths", 0, 340, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_5 = { "myths", 440, 340, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_6 = { "myths", 880, 340, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_7 = { "myths", 0, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_8 = { "myths", 440, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_myth_9 = { "myths", 880, 680, 440, 340, 1, "", 0, 540, 290, "", -1001, -1001 },
+    a24_chain = { "myths", 0, 1020, 60, 24, 1, "", 0, 0, 0, "", -1001, -1001 },
+    -- The light flaring behind an unlocked myth (a soft glow, added).
+    scrconv_halo_2 = { "particles", 96, 0, 32, 32, 1, "", 1, 540, 290, "", -1001, -1001 },
     test_strip = { "test_strip", 0, 0, 64, 64, 8, 120, 0, 400, 300, "", -1001, -1001 },
     fx_demo = { "test_strip", 0, 0, 64, 64, 8, "fx_demo_frames", 0, 400, 470, "fx_demo_path", -1001, -1001 },
     cursor_menu = { "cursors", 0, 0, 32, 32, 1, "", 0, 0, 0, "", 0, 0 },
@@ -282,6 +494,31 @@ sprites = {
     slider_knob = { "slider_bronze", 0, 24, 24, 32, 4, 100, 0, 0, 0, "", 0, 0 },
     plain_dim = { "", 800, 600, 128, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
                   -1000, -1000, -1000 },
+    -- Wallpapers: thumbnails and locked looks (top-left hot spots, drawn at
+    -- their buttons), the full-size previews, the marks round a thumbnail,
+    -- the torches, the lock's pieces and the thumbnails' empty button.
+    a21_wallpaper_0 = { "a21_wallpapers", 0, 0, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_locked_0 = { "a21_wallpapers", 0, 96, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_preview_0 = { "w_0", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_1 = { "a21_wallpapers", 128, 0, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_locked_1 = { "a21_wallpapers", 128, 96, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_preview_1 = { "w_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_2 = { "a21_wallpapers", 256, 0, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_locked_2 = { "a21_wallpapers", 256, 96, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_preview_2 = { "w_2", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_3 = { "a21_wallpapers", 384, 0, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_locked_3 = { "a21_wallpapers", 384, 96, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_preview_3 = { "w_3", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_4 = { "a21_wallpapers", 512, 0, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_locked_4 = { "a21_wallpapers", 512, 96, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_preview_4 = { "w_4", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_wallpaper_active = { "a21_wallpapers", 0, 192, 128, 98, 1, "", 0, 0, 0, "", 4, 4 },
+    a21_wallpaper_cursor = { "a21_wallpapers", 128, 192, 128, 98, 1, "", 0, 0, 0, "", 4, 4 },
+    a21_torch = { "a21_wallpapers", 256, 192, 14, 30, 1, "", 0, 0, 0, "", 0, 0 },
+    a21_piece_1 = { "a21_wallpapers", 280, 192, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a21_piece_2 = { "a21_wallpapers", 300, 192, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a21_piece_3 = { "a21_wallpapers", 320, 192, 16, 16, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a21_thumb_button = { "a21_wallpapers", 400, 192, 120, 90, 1, "", 0, 0, 0, "", 0, 0 },
     -- Players: the active row's highlight, centred on the row's point.
     a9_light = { "players", 0, 0, 320, 28, 1, "", 0, 0, 0, "", -1001, -1001 },
     -- High scores: the medals of places 1 to 3, left of the rows (window-relative).
@@ -303,6 +540,64 @@ sprites = {
     tip_back_small = { "win_tip_small", 0, 0, 364, 194, 1, "", 0, 0, 0, "", 0, 0 },
     tip_back_big = { "win_tip_big", 0, 0, 464, 264, 1, "", 0, 0, 0, "", 0, 0 },
     tip_rosette = { "win_ornaments", 80, 0, 24, 24, 1, "", 0, 0, 0, "", 0, 0 },
+    -- Message box: the hero picture of the mosaic boxes, placed from the
+    -- top-left of the 560 x 440 panel; hero_<n> is the picture of mosaic n.
+    -- Help: the demo pictures, placed from the top-left of the 680 x 500
+    -- panel. Demo 0 (three elements) and demo 1 (four over tiles) each lie
+    -- on a 300 x 180 field; chains run left to right.
+    a18_back_1 = { "help", 0, 0, 300, 180, 1, "", 0, 24, 64, "", 0, 0 },
+    a18_back2_1 = { "help", 300, 0, 300, 180, 1, "", 0, 24, 64, "", 0, 0 },
+    a18_cursor_1 = { "help", 600, 0, 32, 32, 1, "", 0, 99, 154, "", 2, 2 },
+    a18_mouse_up_1 = { "help", 640, 0, 28, 40, 1, "", 0, 99, 154, "", -22, -20 },
+    a18_mouse_down_1 = { "help", 670, 0, 28, 40, 1, "", 0, 99, 154, "", -22, -20 },
+    a18_element_1_1 = { "help", 700, 0, 48, 48, 1, "", 0, 99, 154, "", -1001, -1001 },
+    a18_element_1_2 = { "help", 700, 0, 48, 48, 1, "", 0, 174, 154, "", -1001, -1001 },
+    a18_element_1_3 = { "help", 700, 0, 48, 48, 1, "", 0, 249, 154, "", -1001, -1001 },
+    a18_selected_cell_1_1 = { "help", 800, 0, 60, 52, 1, "", 0, 99, 154, "", -1001, -1001 },
+    a18_selected_cell_1_2 = { "help", 800, 0, 60, 52, 1, "", 0, 174, 154, "", -1001, -1001 },
+    a18_selected_cell_1_3 = { "help", 800, 0, 60, 52, 1, "", 0, 249, 154, "", -1001, -1001 },
+    a18_selected_light_1_1 = { "help", 860, 0, 64, 64, 1, "", 1, 99, 154, "", -1001, -1001 },
+    a18_selected_light_1_2 = { "help", 860, 0, 64, 64, 1, "", 1, 174, 154, "", -1001, -1001 },
+    a18_selected_light_1_3 = { "help", 860, 0, 64, 64, 1, "", 1, 249, 154, "", -1001, -1001 },
+    a18_arrow_1_1 = { "help", 930, 0, 40, 20, 1, "", 0, 136, 154, "", -1001, -1001 },
+    a18_arrow_1_2 = { "help", 930, 0, 40, 20, 1, "", 0, 211, 154, "", -1001, -1001 },
+    a18_back_2 = { "help", 0, 0, 300, 180, 1, "", 0, 356, 64, "", 0, 0 },
+    a18_back2_2 = { "help", 300, 0, 300, 180, 1, "", 0, 356, 64, "", 0, 0 },
+    a18_cursor_2 = { "help", 600, 0, 32, 32, 1, "", 0, 416, 154, "", 2, 2 },
+    a18_mouse_up_2 = { "help", 640, 0, 28, 40, 1, "", 0, 416, 154, "", -22, -20 },
+    a18_mouse_down_2 = { "help", 670, 0, 28, 40, 1, "", 0, 416, 154, "", -22, -20 },
+    a18_element_2_1 = { "help", 750, 0, 48, 48, 1, "", 0, 416, 154, "", -1001, -1001 },
+    a18_element_2_2 = { "help", 750, 0, 48, 48, 1, "", 0, 476, 154, "", -1001, -1001 },
+    a18_element_2_3 = { "help", 750, 0, 48, 48, 1, "", 0, 536, 154, "", -1001, -1001 },
+    a18_element_2_4 = { "help", 750, 0, 48, 48, 1, "", 0, 596, 154, "", -1001, -1001 },
+    a18_selected_cell_2_1 = { "help", 800, 0, 60, 52, 1, "", 0, 416, 154, "", -1001, -1001 },
+    a18_selected_cell_2_2 = { "help", 800, 0, 60, 52, 1, "", 0, 476, 154, "", -1001, -1001 },
+    a18_selected_cell_2_3 = { "help", 800, 0, 60, 52, 1, "", 0, 536, 154, "", -1001, -1001 },
+    a18_selected_cell_2_4 = { "help", 800, 0, 60, 52, 1, "", 0, 596, 154, "", -1001, -1001 },
+    a18_selected_light_2_1 = { "help", 860, 0, 64, 64, 1, "", 1, 416, 154, "", -1001, -1001 },
+    a18_selected_light_2_2 = { "help", 860, 0, 64, 64, 1, "", 1, 476, 154, "", -1001, -1001 },
+    a18_selected_light_2_3 = { "help", 860, 0, 64, 64, 1, "", 1, 536, 154, "", -1001, -1001 },
+    a18_selected_light_2_4 = { "help", 860, 0, 64, 64, 1, "", 1, 596, 154, "", -1001, -1001 },
+    a18_arrow_2_1 = { "help", 930, 0, 40, 20, 1, "", 0, 446, 154, "", -1001, -1001 },
+    a18_arrow_2_2 = { "help", 930, 0, 40, 20, 1, "", 0, 506, 154, "", -1001, -1001 },
+    a18_arrow_2_3 = { "help", 930, 0, 40, 20, 1, "", 0, 566, 154, "", -1001, -1001 },
+    a18_tile_2_1 = { "help", 600, 64, 60, 52, 1, "", 0, 416, 154, "", -1001, -1001 },
+    a18_tile_2_2 = { "help", 600, 64, 60, 52, 1, "", 0, 476, 154, "", -1001, -1001 },
+    a18_tile_2_3 = { "help", 600, 64, 60, 52, 1, "", 0, 536, 154, "", -1001, -1001 },
+    a18_tile_2_4 = { "help", 600, 64, 60, 52, 1, "", 0, 596, 154, "", -1001, -1001 },
+    a18_basket_2 = { "help", 670, 64, 72, 56, 1, "", 0, 506, 96, "", -1001, -1001 },
+    a18_back_3_1 = { "help", 0, 180, 96, 96, 1, "", 0, 65, 262, "", 0, 0 },
+    a18_back_3_2 = { "help", 100, 180, 96, 96, 1, "", 0, 292, 262, "", 0, 0 },
+    a18_back_3_3 = { "help", 200, 180, 96, 96, 1, "", 0, 519, 262, "", 0, 0 },
+    hero_back = { "hero", 0, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
+    hero_frame = { "hero", 200, 0, 200, 230, 1, "", 0, 180, 84, "", 0, 0 },
+    hero_torch_left = { "hero", 400, 0, 60, 170, 1, "", 0, 90, 110, "", 0, 0 },
+    hero_torch_right = { "hero", 460, 0, 60, 170, 1, "", 0, 410, 110, "", 0, 0 },
+    hero_1 = { "hero", 0, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_2 = { "hero", 160, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_3 = { "hero", 320, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_4 = { "hero", 480, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_5 = { "hero", 640, 230, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
     -- The board's field (board_cells): every picture centred in its 64 x 64
     -- grid cell; cells are 58 x 50 hexagons, elements about 44 x 44. Lights,
     -- glints, halos and bolts add their light (blend 1).
@@ -529,6 +824,20 @@ sprites = {
     back_column = { "backdrop_parts", 0, 128, 56, 220, 1, "", 0, 0, 0, "", -1001, -1001 },
     back_wave = { "backdrop_parts", 64, 128, 616, 48, 1, "", 0, 0, 0, "", -1000, -1000 },
     back_wave_fire = { "backdrop_parts", 64, 176, 616, 48, 1, "", 0, 0, 0, "", -1000, -1000 },
+    -- Level summary: each hero's shadow and lit shadow over the place of his
+    -- portrait (the message box's hero pictures above, which the summary
+    -- shares); the tip window's arrow, its point the hot spot.
+    a8_arrow = { "summary_heroes", 800, 0, 48, 64, 1, "", 0, 0, 0, "", 24, 0 },
+    hero_shadow_1 = { "summary_heroes", 0, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_1 = { "summary_heroes", 0, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_2 = { "summary_heroes", 160, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_2 = { "summary_heroes", 160, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_3 = { "summary_heroes", 320, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_3 = { "summary_heroes", 320, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_4 = { "summary_heroes", 480, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_4 = { "summary_heroes", 480, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_5 = { "summary_heroes", 640, 0, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
+    hero_shadow_filled_5 = { "summary_heroes", 640, 190, 160, 190, 1, "", 0, 200, 104, "", 0, 0 },
   },
 }
 
@@ -560,6 +869,52 @@ FX = {
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
   },
 
+  -- Wallpapers: the wait before a lock bursts, and its pieces flying off
+  -- on six headings, turning a little and fading.
+  a21_pause_pieces = { stopflags = 1, lifetime = 700 },
+  a21_piece_1 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -90, data = { 0, 40, 40 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, -180, -180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+  a21_piece_2 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -140, data = { 0, -60, -60 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, 180, 180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+  a21_piece_3 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -40, data = { 0, 60, 60 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, -180, -180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+  a21_piece_4 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -170, data = { 0, 30, 30 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, 180, 180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+  a21_piece_5 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = -10, data = { 0, -30, -30 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, -180, -180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+  a21_piece_6 = {
+    stopflags = 1, lifetime = 900, pos = { 0, 0, 0, 0 },
+    motion = { type = 2, data = { type = 2, param = 0, start_value = 90, data = { 0, 0, 0 } } },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 900, 40, 40 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 900, 180, 180 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 255, 255, 900, 0, 0 } },
+  },
+
   -- Dialogs grow in and fade out.
   window_open = {
     stopflags = 1, lifetime = 250,
@@ -570,6 +925,150 @@ FX = {
     stopflags = 1, lifetime = 200,
     hscale = { type = 1, param = 0, data = { 0, 1, 1, 200, 0.7, 0.7 } },
     color_a = { type = 1, param = 0, data = { 0, 255, 255, 200, 0, 0 } },
+  },
+
+  -- Help: each demo step runs its effect on the demo's pointer, its place
+  -- (from the panel's top-left) in pos; the moves run at 150 px/s.
+  a18_0_0_appear_mouse_cursor = {
+    stopflags = 1, lifetime = 500, pos = { 99, 154, 99, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
+  },
+  a18_0_1_wait = {
+    stopflags = 1, lifetime = 500, pos = { 99, 154, 99, 154 },
+  },
+  a18_0_2_move = {
+    stopflags = 2, pos = { 99, 154, 174, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_0_3_move = {
+    stopflags = 2, pos = { 174, 154, 249, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_0_4_wait = {
+    stopflags = 1, lifetime = 400, pos = { 249, 154, 249, 154 },
+  },
+  a18_0_5_wait = {
+    stopflags = 1, lifetime = 900, pos = { 249, 154, 249, 154 },
+  },
+  a18_0_6_disappear_mouse_cursor = {
+    stopflags = 1, lifetime = 400, pos = { 249, 154, 249, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 0, 0 } },
+  },
+  a18_0_7_appear_elements = {
+    stopflags = 1, lifetime = 600, pos = { 99, 154, 99, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  a18_1_0_appear_mouse_cursor = {
+    stopflags = 1, lifetime = 500, pos = { 416, 154, 416, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255 } },
+  },
+  a18_1_1_wait = {
+    stopflags = 1, lifetime = 500, pos = { 416, 154, 416, 154 },
+  },
+  a18_1_2_move = {
+    stopflags = 2, pos = { 416, 154, 476, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_1_3_move = {
+    stopflags = 2, pos = { 476, 154, 536, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_1_4_move = {
+    stopflags = 2, pos = { 536, 154, 596, 154 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 150, 150, 10000, 150, 150 } },
+  },
+  a18_1_5_wait = {
+    stopflags = 1, lifetime = 400, pos = { 596, 154, 596, 154 },
+  },
+  a18_1_6_wait = {
+    stopflags = 1, lifetime = 1200, pos = { 596, 154, 596, 154 },
+  },
+  a18_1_7_disappear_mouse_cursor = {
+    stopflags = 1, lifetime = 400, pos = { 596, 154, 596, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 400, 0, 0 } },
+  },
+  a18_1_8_appear_elements = {
+    stopflags = 1, lifetime = 600, pos = { 416, 154, 416, 154 },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  -- Help: an element bursting, five ways: it swells, turns and fades.
+  Razlet_El_Tiles_1 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, -50, -50 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.6, 1.6 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.6, 1.6 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_2 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, -25, -25 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.7, 1.7 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.7, 1.7 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_3 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, 0, 0 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.8, 1.8 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.8, 1.8 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_4 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, 25, 25 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.9, 1.9 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.9, 1.9 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  Razlet_El_Tiles_5 = {
+    stopflags = 1, lifetime = 450,
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 450, 50, 50 } },
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 2.0, 2.0 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 2.0, 2.0 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 450, 0, 0 } },
+  },
+  -- Help: the tiles fly into the basket, shrinking, and the basket pops up.
+  a18_1_tile_fly = {
+    stopflags = 2, pos = { 416, 154, 506, 96 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 260, 260, 10000, 260, 260 } },
+    hscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
+    vscale = { type = 1, param = 1, data = { 0, 1, 1, 100, 0.4, 0.4 } },
+  },
+  a18_1_basket_appear = {
+    stopflags = 1, lifetime = 400,
+    hscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 250, 1.15, 1.15, 400, 1, 1 } },
+    vscale = { type = 1, param = 0, data = { 0, 0.2, 0.2, 250, 1.15, 1.15, 400, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
+  },
+  -- Credits: a line rises along its path, fading in and out on the way.
+  a12_string = {
+    stopflags = 2, pos = { 230, 220, 230, 40 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 30, 30, 100000, 30, 30 } },
+    color_a = { type = 1, param = 1, data = { 0, 0, 0, 20, 255, 255, 80, 255, 255, 100, 0, 0 } },
+  },
+  -- Comics: a new page fades in over the old one.
+  a23_change = {
+    stopflags = 1, lifetime = 600,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  -- Myths: an unlocked myth's tablet swells in out of the light, and a halo
+  -- flares behind it.
+  a24_open_myth = {
+    stopflags = 1, lifetime = 1400,
+    hscale = { type = 1, param = 0, data = { 0, 0.6, 0.6, 1000, 1.06, 1.06, 1400, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 900, 255, 255 } },
+  },
+  a24_halo = {
+    stopflags = 1, lifetime = 1800, pos = { 540, 290, 540, 290 },
+    hscale = { type = 1, param = 0, data = { 0, 3, 3, 1800, 14, 14 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255, 1800, 0, 0 } },
   },
 
   -- The demonstration sprite of the start screen: it swings along a random
@@ -1180,6 +1679,54 @@ FX = {
     stopflags = 1, lifetime = 2000,
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1700, 255, 255, 2000, 0, 0 } },
   },
+
+  -- Level summary. The tiles fly from the basket into the hero's niche (the
+  -- window opens centred: the hero's middle is at 400, 303); the pages
+  -- cross-fade; the hero fades in as his shadow fades out; the texts swap.
+  a7_tiles = {
+    stopflags = 2, pos = { 776, 508, 400, 303 },
+    motion = { type = 4, data = { rmin = 0.3, rmax = 0.5, angle_dir = 200, angle_spread = 30 } },
+    velocity = { type = 1, param = 1, data = { 0, 250, 250, 100, 500, 500 } },
+  },
+  a7_change_1 = {
+    stopflags = 1, lifetime = 400,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 400, 255, 255 } },
+  },
+  a7_change_2 = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 300, 0, 0 } },
+  },
+  a7_open_hero = {
+    stopflags = 1, lifetime = 1200,
+    hscale = { type = 1, param = 0, data = { 0, 0.92, 0.92, 1200, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 1200, 255, 255 } },
+  },
+  a7_open_hero_hide = {
+    stopflags = 1, lifetime = 1200,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1200, 0, 0 } },
+  },
+  a7_open_text = {
+    stopflags = 1, lifetime = 1400,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 0, 0, 1400, 255, 255 } },
+  },
+  a7_hide_text = {
+    stopflags = 1, lifetime = 600,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 600, 0, 0 } },
+  },
+  a7_open_text_continue = {
+    stopflags = 1, lifetime = 2000,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 1500, 0, 0, 2000, 255, 255 } },
+  },
+  a7_open_text_continue_fast = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
+  },
+  -- The tip's arrow nods toward what it points at.
+  a8_arrow = {
+    stopflags = 1, restarts = -1, lifetime = 900,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 1.15, 1.15, 900, 1, 1 } },
+    vscale = { type = 1, param = 0, data = { 0, 1, 1, 450, 0.85, 0.85, 900, 1, 1 } },
+  },
 }
 
 -- Mouse cursors: cursors.CURSORS maps a cursor name to
@@ -1303,6 +1850,8 @@ ps = {
   SOURCE_PS = {
     sparks = { "particles\\burst.ps", "particle_1", 50, 1 },
     flame = { "particles\\torch.ps", "particle_0", 50, 1 },
+    -- Message box: the flame over the hero's frame in the mosaic boxes.
+    hero_torch = { "particles\\torch.ps", "particle_0", 50, 1 },
     trail = { "particles\\trail.ps", "particle_2", 50, 2 },
     glow = { "particles\\glow.ps", "particle_3", 30, 1 },
     button_sparks = { "particles\\button_sparks.ps", "particle_1", 50, 1 },
@@ -1338,8 +1887,18 @@ ps = {
     -- Buttons: always and hover systems start at once (no delay); a press
     -- system is one short burst that ends by itself, a new one per press.
     ps_button_glow = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "glow", 0, 0 },
+    -- Wallpapers: twinkles on each owned thumbnail, a glow on the selected
+    -- one, both from the thumbnail's top-left corner to its middle.
+    a21_ps = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "button_twinkle", 60, 45 },
+    a21_select = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "glow", 60, 45 },
     ps_button_hover = { 0, 0, 0, 0, false, 1, 100, 20, 2, 0, "button_twinkle", 0, 0 },
     ps_button_press = { 0, 0, 700, 700, true, -1, 0, 0, 1, 0, "button_sparks", 0, 0 },
+    -- Myths: a torch either side of the title; at an unlock, sparks over the
+    -- tablet and a flame under its name.
+    a24_torch_left = { 170, 60, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    a24_torch_right = { 630, 60, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    a24_open_myth = { 540, 290, 1500, 0, true, -1, 0, 0, 1, 0, "sparks", 0, 0 },
+    a24_torch_open_myth = { 540, 500, 2000, 0, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
     -- The board. Bursts end by themselves; trails and the basket's glow run
     -- until stopped. Those the board starts at (-1000, -1000) stand by
     -- default where they belong: the basket (776, 508), the score (700, 21),
@@ -1391,6 +1950,14 @@ ps = {
     a1_bonus_time_add = { 776, 260, 900, 900, true, -1, 0, 0, 1, 0, "el_burst_2", 0, 0, "bolt_flash", 0, 0 },
     a1_award_lives = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
     a1_lose_life = { 322, 21, 1200, 1200, true, -1, 0, 0, 1, 0, "el_burst_1", 0, 0 },
+    -- Level summary: the tiles' trail, the bursts as they land and as the
+    -- hero appears (a7_torch_open_hero starts at the torch flame's place),
+    -- and the flame over the hero's frame, shared with the message box.
+    a7_tiles = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "gold_trail", 0, 0 },
+    a7_tiles_done = { 400, 303, 900, 900, true, -1, 0, 0, 1, 0, "star_burst", 0, 0 },
+    a7_tiles_done_2 = { 400, 303, 1200, 1200, true, -1, 0, 0, 1, 0, "star_burst", 0, 0, "sparks", 0, 0 },
+    a7_torch_open_hero = { 0, 0, 900, 900, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
+    hero_torch = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "hero_torch", 0, 0 },
   },
 }
 
@@ -1452,6 +2019,9 @@ gui = {
     -- The board's menu tablet in the top bar's left corner.
     button_menu = { 0, 0,  0, 0,  1, 1,  30, 25, 30, 30,  4, 3,  5, 4, 86, 24,
                     "a1_menu_hover", "a1_menu_press" },
+    -- A wallpaper's thumbnail: an empty picture under it, the thumbnail drawn over.
+    button_thumb = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  1, 1,  0, 0, 120, 90,
+                     "a21_thumb_button", "a21_thumb_button" },
     -- A hero medallion: frame 0 shows nothing, hovering lights a ring round it.
     button_hero = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  4, 3,  8, 4, 80, 80,
                     "a1_hero_button_hover", "a1_hero_button_press" },
@@ -1473,6 +2043,30 @@ gui_ld = {
                   "", "", "ps_button_press" },
     a26_close = { "button_close", 764, 36, 0, "", "font_small_white", "font_small_white", "font_small_white", true,
                   "", "", "ps_button_press" },
+    -- Comics: turn the page (no window).
+    a23_next = { "button_gold", 700, 560, 0, "Next", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                 "", "ps_button_hover", "ps_button_press" },
+    a23_prev = { "button_stone", 100, 560, 0, "Back", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                 "", "", "ps_button_press" },
+    -- Myths: the nine myths in a column left of the tablet (no window).
+    a24_myth_1 = { "button_stone", 150, 130, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_2 = { "button_stone", 150, 180, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_3 = { "button_stone", 150, 230, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_4 = { "button_stone", 150, 280, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_5 = { "button_stone", 150, 330, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_6 = { "button_stone", 150, 380, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_7 = { "button_stone", 150, 430, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_8 = { "button_stone", 150, 480, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                   "", "", "ps_button_press" },
+    a24_myth_9 = { "button_gold", 150, 530, 0, "", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                   "", "ps_button_hover", "ps_button_press" },
     -- The board: the menu tablet, and one button over each hero medallion
     -- (the slots of a1_constants.geroy_x, geroy_y).
     a1_stat_menu = { "button_menu", 60, 22, 0, "Menu", "font_medium_dark", "font_medium_white", "font_medium_dark",
@@ -1511,9 +2105,9 @@ gui_ld = {
                     true, "", "ps_button_hover", "ps_button_press" },
     a11_map_no = { "button_stone", 278, 176, 0, "No", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                    "", "", "ps_button_press" },
-    a11_replay = { "button_gold", 102, 176, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
+    a11_replay = { "button_gold", 140, 256, 0, "Replay", "font_medium_dark", "font_medium_white", "font_medium_dark",
                    true, "", "ps_button_hover", "ps_button_press" },
-    a11_cancel = { "button_stone", 278, 176, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a11_cancel = { "button_stone", 320, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                    true, "", "", "ps_button_press" },
     a11_mosaic_start_play = { "button_gold", 192, 396, 0, "Play", "font_medium_dark", "font_medium_white",
                               "font_medium_dark", true, "", "ps_button_hover", "ps_button_press" },
@@ -1551,11 +2145,11 @@ gui_ld = {
     a16_add_cancel = { "button_stone", 318, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold",
                        "font_medium_dark", true, "", "", "ps_button_press" },
     -- Help: OK of the short and of the full help, credits of the full help.
-    a18_ok = { "button_gold", 340, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok = { "button_gold", 580, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                "", "ps_button_hover", "ps_button_press" },
-    a18_ok2 = { "button_gold", 428, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok2 = { "button_gold", 580, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
-    a18_credits = { "button_stone", 252, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
+    a18_credits = { "button_stone", 420, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
                     "font_medium_dark", true, "", "", "ps_button_press" },
     -- Options: done.
     a5_done = { "button_gold", 280, 396, 0, "Done", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
@@ -1579,6 +2173,24 @@ gui_ld = {
                 "", "", "ps_button_press" },
     a4_abort = { "button_stone", 160, 290, 0, "Main menu", "font_medium_dark", "font_medium_gold",
                  "font_medium_dark", true, "", "", "ps_button_press" },
+    -- Wallpapers (board panel 560 x 440): preview, set and close under the
+    -- style list; a button on each thumbnail, from its top-left corner.
+    a21_preview = { "button_stone", 110, 396, 0, "Preview", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                    true, "", "", "ps_button_press" },
+    a21_set = { "button_gold", 280, 396, 0, "Set", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
+    a21_cancel = { "button_stone", 450, 396, 0, "Close", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                   true, "", "", "ps_button_press" },
+    a21_wallpaper_0 = { "button_thumb", 50, 70, 1, "", "font_small_white", "font_small_white", "font_small_white",
+                         true },
+    a21_wallpaper_1 = { "button_thumb", 220, 70, 1, "", "font_small_white", "font_small_white", "font_small_white",
+                         true },
+    a21_wallpaper_2 = { "button_thumb", 390, 70, 1, "", "font_small_white", "font_small_white", "font_small_white",
+                         true },
+    a21_wallpaper_3 = { "button_thumb", 135, 200, 1, "", "font_small_white", "font_small_white", "font_small_white",
+                         true },
+    a21_wallpaper_4 = { "button_thumb", 305, 200, 1, "", "font_small_white", "font_small_white", "font_small_white",
+                         true },
     -- Players: add, rename and delete right of the list, OK / cancel below it (panel 560 x 440).
     a9_add = { "button_stone", 460, 90, 0, "Add", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                "", "", "ps_button_press" },
@@ -1673,8 +2285,9 @@ gui_ld.CHECKS = {
   -- Help (help panel 680 x 500), bottom left: ticked = no help before levels.
   a18_show = { "check_box", 40, 440, 1, "Do not show the help before levels", "font_medium_dark",
                "font_medium_dark", "font_medium_dark", false, true },
-  -- Tips (panels 340 x 170 and 440 x 240), bottom left: ticked = tips off.
-  a8_show = { "check_box", 20, 126, 1, "Do not show tips", "font_medium_dark", "font_medium_dark",
+  -- Tips (panels 340 x 170 and 440 x 240; the big one holds every tip),
+  -- bottom left: ticked = tips off.
+  a8_show = { "check_box", 24, 188, 1, "Do not show tips", "font_medium_dark", "font_medium_dark",
               "font_medium_dark", false, true },
 }
 
@@ -1754,8 +2367,8 @@ gui_ld.LISTS = {
   a5_quality = { "list_marble", 272, 212, 1, "font_medium_dark", 2, 1, true, "16 bit", "32 bit" },
   a5_tip = { "list_marble", 272, 264, 1, "font_medium_dark", 2, 0, true, "On", "Off" },
   a5_cursorsystem = { "list_marble", 272, 316, 1, "font_medium_dark", 2, 1, true, "System", "Game" },
-  -- Wallpapers (a 460 x 300 panel): the desktop style under the thumbnails.
-  a21_mode = { "list_marble", 102, 196, 1, "font_medium_dark", 3, 0, true, "Stretched", "Centred", "Tiled" },
+  -- Wallpapers (a 560 x 440 panel): the desktop style under the thumbnails.
+  a21_mode = { "list_marble", 152, 330, 1, "font_medium_dark", 3, 0, true, "Stretched", "Centred", "Tiled" },
   -- High scores: the game mode whose table is shown; never drawn.
   a6_mode = { "list_marble", 152, 380, 1, "font_medium_dark", 1, 0, false, "Campaign" },
 }
@@ -1854,13 +2467,14 @@ windows_sd = {
   a12_credits = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
   a16_player_add = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
   a20_dif = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
-  a21_wallpaper = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
+
   a27_upgrade = dialog("WINDOW_FORM", "win_form_back", "win_form_crest", 460, true),
   -- Lists, tables and pictures.
   a11_info_mosaic = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
   a5_options = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
   a6_high = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
   a7_levelsummary = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
+  a21_wallpaper = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
   a9_player = dialog("WINDOW_BOARD", "win_board_back", "win_board_crest", 560, true),
   a18_help = dialog("WINDOW_HELP", "win_help_back", "win_help_crest", 680, true),
   -- The in-game menu stays where it opens, over the board.
@@ -1869,3 +2483,179 @@ windows_sd = {
   a8_tip = tip("tip_back_small", 340, 170),
   a8_tip_big = tip("tip_back_big", 440, 240),
 }
+
+--------------------------------------------------------- trophies screen ----
+-- The hall of trophies (tools/gen_trophies): twenty trophies in five columns
+-- and four rows, centred 110 px apart from (180, 170); each stands under an
+-- unseen button of its own size. A trophy is shown large on a panel in the
+-- middle of the screen, with its heading above and its description below.
+textures.TEXTURES.trophies_back = "pictures\\trophies_back.png"
+textures.TEXTURES.trophies_sheet = "pictures\\trophies_sheet.png"
+do
+  local S = sprites.SPRITES
+  S.a25_back = { "trophies_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 }
+  S.a25_element1 = { "trophies_sheet", 0, 200, 80, 440, 1, "", 0, 14, 110, "", 0, 0 }
+  S.a25_element2 = { "trophies_sheet", 80, 200, 80, 440, 1, "", 0, 706, 110, "", 0, 0 }
+  S.a25_light = { "trophies_sheet", 160, 200, 160, 160, 1, "", 1, 400, 270, "", -1001, -1001 }
+  S.a25_tip_back = { "trophies_sheet", 160, 360, 280, 56, 1, "", 0, 0, 0, "", 0, 0 }
+  S.a25_show_back = { "trophies_sheet", 480, 200, 520, 420, 1, "", 0, 140, 80, "", 0, 0 }
+  S.a25_trophy_button = { "", 96, 96, 0, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
+                          -1000, -1000, -1000 }
+  for n = 1, 20 do
+    local col, row = (n - 1) % 5, math.floor((n - 1) / 5)
+    S["a25_trophy_open_" .. n] = { "trophies_sheet", ((n - 1) % 10) * 96, math.floor((n - 1) / 10) * 96, 96, 96, 1,
+                                   "", 0, 180 + 110 * col, 170 + 110 * row, "", -1001, -1001 }
+    textures.TEXTURES["trophy_show_" .. n] = "pictures\\trophy_show_" .. n .. ".png"
+    S["a25_trophy_show_" .. n] = { "trophy_show_" .. n, 0, 0, 240, 240, 1, "", 0, 400, 270, "", -1001, -1001 }
+    gui_ld.BUTTONS["a25_trophy_" .. n] = { "button_trophy", 180 + 110 * col, 170 + 110 * row, 0, "",
+                                           "font_small_white", "font_small_white", "font_small_white", true }
+  end
+  -- The unseen trophy buttons: a hit square of the trophy's size.
+  gui.BUTTONS.button_trophy = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  1, 1,  0, 0, 96, 96,
+                                "a25_trophy_button", "a25_trophy_button" }
+
+  -- The presentation comes up out of the panel's middle and sinks back into
+  -- it; the tooltip waits a moment under the pointer before it fades in.
+  local appear = function(ms, x, y, from)
+    return { stopflags = 1, lifetime = ms, pos = { x, y, x, y },
+             hscale = { type = 1, param = 0, data = { 0, from, from, ms, 1, 1 } },
+             color_a = { type = 1, param = 0, data = { 0, 0, 0, ms, 255, 255 } } }
+  end
+  local vanish = function(ms, x, y)
+    return { stopflags = 1, lifetime = ms, pos = { x, y, x, y },
+             hscale = { type = 1, param = 0, data = { 0, 1, 1, ms, 0.8, 0.8 } },
+             color_a = { type = 1, param = 0, data = { 0, 255, 255, ms, 0, 0 } } }
+  end
+  FX.a25_show_back_appear = appear(400, 140, 80, 0.9)
+  FX.a25_show_back_disappear = vanish(400, 140, 80)
+  FX.a25_show_trophy_appear = appear(500, 400, 270, 0.3)
+  FX.a25_show_trophy_disappear = vanish(400, 400, 270)
+  FX.a25_show_text_appear = appear(500, 400, 300, 1)
+  FX.a25_show_text_disappear = vanish(400, 400, 300)
+  -- The two lights behind the trophy breathe out of step until they go.
+  FX.a25_show_light_1 = {
+    hscale = { type = 1, param = 0, period = 2000, data = { 0, 1.4, 1.4, 1000, 1.8, 1.8, 2000, 1.4, 1.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 200, 200 } },
+  }
+  FX.a25_show_light_2 = {
+    hscale = { type = 1, param = 0, period = 2600, data = { 0, 2.2, 2.2, 1300, 1.6, 1.6, 2600, 2.2, 2.2 } },
+    angle = { type = 2, param = 0, data = { 0, 0.4, 0.4 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 700, 120, 120 } },
+  }
+  FX.a25_show_light_1_disappear = vanish(400, 400, 270)
+  FX.a25_show_light_2_disappear = vanish(400, 400, 270)
+  FX.a25_tip = {
+    pause = { type = 1, param = 0, data = { 0, 0, 0, 300, 0, 0, 301, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255 } },
+  }
+  FX.a25_tip_back = {
+    pause = { type = 1, param = 0, data = { 0, 0, 0, 300, 0, 0, 301, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 230, 230 } },
+  }
+
+  -- Torches on the columns, and a burst of sparks for a new trophy.
+  ps.ORIGINAL_PS.a25_torch_left = { 54, 100, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 }
+  ps.ORIGINAL_PS.a25_torch_right = { 746, 100, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 }
+  ps.ORIGINAL_PS.a25_trophy_torch_new_trophy = { 400, 270, 1500, 1500, true, -1, 0, 0, 1, 0, "star_burst", 0, 0,
+                                                 "sparks", -40, 20, "sparks", 40, 20 }
+
+  local T = gui_static_text.DATA
+  T.a25_title = { { 400, 40, 0, "font_big", "Hall of Trophies" },
+                  { 400, 576, 0, "font_small_white", "Click a trophy you have won to see it up close" } }
+  T.a25_show_new = { { 400, 118, 0, "font_big", "A new trophy!" } }
+  T.a25_show = { { 400, 118, 0, "font_big", "Your trophy" } }
+  -- Per trophy: its tooltip, then the description of its presentation.
+  local trophies = {
+    { "Zeus at Rest: 3 wins, no Zeus", "Three levels in a row won without calling on Zeus." },
+    { "Zeus Sleeps: 7 wins, no Zeus", "Seven levels in a row won without calling on Zeus." },
+    { "Gem Cutter: 3 emeralds, 1 chain", "Three emeralds gathered in a single chain." },
+    { "Treasurer: 300 emeralds", "Three hundred emeralds brought to the castle." },
+    { "Zeus Forgotten: 15 wins, no Zeus", "Fifteen levels in a row won without calling on Zeus." },
+    { "Treasury: 800 emeralds", "Eight hundred emeralds brought to the castle." },
+    { "Emerald Harvest: 6 in a level", "Six emeralds gathered in one level." },
+    { "Golden Fleece: 1500 emeralds", "Fifteen hundred emeralds brought to the castle." },
+    { "Long Road: a chain of 10", "A chain of ten elements or more." },
+    { "Thunderstorm: 3 bonuses, 1 turn", "Three line bonuses fired in a single turn." },
+    { "Stonemason: 1500 elements", "Fifteen hundred elements removed in chains." },
+    { "Castle Lord: the whole castle", "Every part of the castle built by the smith." },
+    { "Lone Champion: 5 wins, no heroes", "Five levels in a row won without the heroes." },
+    { "Chain Maker: 4 long chains", "Four chains of six or more, one after another." },
+    { "Own Strength: 2 wins, no heroes", "Two levels in a row won without the heroes." },
+    { "Legend: 10 wins, no heroes", "Ten levels in a row won without the heroes." },
+    { "Hero's Band: the seventh hero", "The seventh hero has joined your band." },
+    { "Chain Master: 8 long chains", "Eight chains of six or more, one after another." },
+    { "Titan's Labour: 6000 elements", "Six thousand elements removed in chains." },
+    { "Olympian: every other trophy", "Every other trophy of the hall is yours." },
+  }
+  T.a25_trophy_desc, T.a25_trophy_tip = {}, {}
+  for n, t in ipairs(trophies) do
+    T.a25_trophy_desc[n] = { 400, 440, 0, "font_medium_white", t[2] }
+    T.a25_trophy_tip[n] = { 0, 0, 0, "font_small_white", t[1] }
+  end
+end
+
+-------------------------------------------------------------- castle ----
+-- The castle on its hill (tools/gen_castle): each part at every level the
+-- upgrade table reaches, placed from its top-left corner; the clouds are
+-- named by a26_castle.clouds in q_gamedata.lua.
+do
+  local levels = { 4, 2, 2, 6, 6, 4, 2, 2, 2, 2 }
+  local places = { { 320, 150, 160, 230 }, { 230, 170, 80, 230 }, { 490, 170, 80, 230 }, { 350, 300, 100, 100 },
+                   { 170, 300, 460, 100 }, { 630, 170, 150, 120 }, { 100, 280, 100, 140 }, { 600, 280, 100, 140 },
+                   { 380, 90, 40, 70 }, { 30, 370, 60, 120 } }
+  local S = sprites.SPRITES
+  textures.TEXTURES.castle_back = "pictures\\castle_back.png"
+  textures.TEXTURES.castle_icons = "pictures\\castle_icons.png"
+  textures.TEXTURES.castle_smith = "pictures\\castle_smith.png"
+  S.a26_back = { "castle_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 }
+  for n, size in ipairs({ { 200, 80 }, { 160, 60 }, { 240, 90 } }) do
+    textures.TEXTURES["castle_cloud_" .. n] = "pictures\\castle_cloud_" .. n .. ".png"
+    S["a26_cloud_" .. n] = { "castle_cloud_" .. n, 0, 0, size[1], size[2], 1, "", 0, 0, 0, "", 0, 0 }
+  end
+  local icon = 0
+  for p = 1, 10 do
+    local at = places[p]
+    for l = 1, levels[p] do
+      local name = "castle_" .. p .. "_" .. l
+      textures.TEXTURES[name] = "pictures\\" .. name .. ".png"
+      S["a26_part_" .. p .. "_" .. l] = { name, 0, 0, at[3], at[4], 1, "", 0, at[1], at[2], "", 0, 0 }
+      S["a27_icon_" .. p .. "_" .. l] = { "castle_icons", (icon % 8) * 80, math.floor(icon / 8) * 80, 80, 80, 1, "",
+                                          0, 0, 0, "", 0, 0 }
+      icon = icon + 1
+    end
+  end
+  -- A new part rises out of a flash of gold; the old one fades away under it.
+  FX.a26_new_part_appear = {
+    stopflags = 1, lifetime = 900,
+    color_r = { type = 1, param = 0, data = { 0, 255, 255, 900, 255, 255 } },
+    color_g = { type = 1, param = 0, data = { 0, 230, 230, 900, 255, 255 } },
+    color_b = { type = 1, param = 0, data = { 0, 120, 120, 900, 255, 255 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 700, 255, 255 } },
+  }
+  FX.a26_old_part_disappear = {
+    stopflags = 1, lifetime = 900,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 900, 0, 0 } },
+  }
+
+  ---------------------------------------------------------- castle upgrade ----
+  -- The smith's window (a 460 x 300 form panel): the smith on the left, the
+  -- two choices on a plate to his right, OK below them.
+  S.a27_gefest = { "castle_smith", 0, 0, 140, 180, 1, "", 0, 24, 70, "", 0, 0 }
+  S.a27_back_1 = { "castle_smith", 140, 0, 260, 120, 1, "", 0, 180, 86, "", 0, 0 }
+  S.a27_select = { "castle_smith", 400, 0, 80, 80, 1, "", 0, 0, 0, "a27_select", 0, 0 }
+  S.a27_cursor = { "castle_smith", 480, 0, 80, 80, 1, "", 1, 0, 0, "", 0, 0 }
+  S.a27_option = { "", 80, 80, 0, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
+                   -1000, -1000, -1000 }
+  FX.a27_select = {
+    stopflags = 1, lifetime = 300,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 300, 255, 255 } },
+  }
+  gui.BUTTONS.button_option = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  1, 1,  0, 0, 80, 80,
+                                "a27_option", "a27_option" }
+  gui_ld.BUTTONS.a27_select_1 = { "button_option", 210, 106, 1, "", "font_small_white", "font_small_white",
+                                  "font_small_white", true }
+  gui_ld.BUTTONS.a27_select_2 = { "button_option", 330, 106, 1, "", "font_small_white", "font_small_white",
+                                  "font_small_white", true }
+  gui_static_text.DATA.a27_title = { { 230, 40, 0, "font_medium_dark", "The smith will build one of these" } }
+  gui_static_long.STATIC.a27_title_num = { { 1 } }
+end

@@ -36,6 +36,9 @@ a0_main_data = {
     a7_levelsummary = "a7_levelsummary",
     a9_player = "a9_player",
   },
+  -- Message box and level summary: where the torch flame over the hero's
+  -- frame burns, from the window's top-left.
+  hero_torch_xy = { 280, 80 },
 }
 
 ---------------------------------------------------------------- board ----
@@ -530,11 +533,190 @@ end
 -- Filled by the screens that read them.
 
 a2_mainmenu = {}
-a8_tip_data = {}
-a18_help = {}
-comics = {}
-a24_myths = {}
+-- Help: where the demo's tiles fly to, the basket, from the window's top-left.
+a18_help = {
+  basket_xy = { 506, 96 },
+}
+-- Comics: comics.level_<point> = { comic, pages }; point 0 comes before the
+-- first level, the last level's number at the campaign's end.
+comics = {
+  level_0 = { 1, 3 },
+  level_24 = { 2, 3 },
+}
+-- Myths: where the two chains lie over a sealed myth's button (150 x 44),
+-- from its top-left corner.
+a24_myths = { chain1_dx = 42, chain1_dy = 22, chain2_dx = 108, chain2_dy = 22 }
+texts.GUI = texts.GUI or {}
+-- The myths' buttons: an open myth's short name; the ninth shows the player's name.
+texts.GUI.a24_myth_1 = "Zeus"
+texts.GUI.a24_myth_2 = "Icarus"
+texts.GUI.a24_myth_3 = "Odysseus"
+texts.GUI.a24_myth_4 = "Achilles"
+texts.GUI.a24_myth_5 = "Jason"
+texts.GUI.a24_myth_6 = "Perseus"
+texts.GUI.a24_myth_7 = "Theseus"
+texts.GUI.a24_myth_8 = "Heracles"
+texts.GUI.a24_myth_9 = "Oltravia"
+texts.GUI.a24_myth_locked = "Sealed"
 trophies = {
   turnlightning = 3,  -- line bonuses removed in one turn
+  -- The board's trophies: won levels in a row without Zeus and without the
+  -- other heroes, elements removed in chains, the castle's emerald count,
+  -- chains in a row of at least chain_num elements; one level's emeralds,
+  -- one chain's length and its emeralds.
+  no_reshuffles = { 3, 7, 15 },
+  no_heroes = { 2, 5, 10 },
+  elements = { 1500, 6000 },
+  emeralds = { 300, 800, 1500 },
+  chain = { 4, 8 },
+  chain_num = 6,
+  levelemeralds2 = 6,
+  elements_chain = 10,
+  turn_emeralds = 3,
+  -- The trophies screen: the size of each owned trophy (by number), and
+  -- where the tooltip's plate (280 x 56) and the middle of its text stand
+  -- from the pointer: above it and centred, so that the outer columns'
+  -- tips stay on the screen.
+  trophy_scale = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.1 },
+  tip_back_dx = -140, tip_back_dy = -66,
+  tip_text_dx = 0, tip_text_dy = -38,
+  -- The castle: how long the finished castle is admired before its trophy (ms).
+  allcastle_time = 1500,
 }
-a26_castle = {}
+-- The castle: clouds drifting left over the hill (sprite; height range y1,
+-- y2; the x range x1, x2 past which a cloud starts to leave; speed range
+-- v1, v2 in pixels a second; alpha range a1, a2), and the fourteen upgrade
+-- steps, each two choices { part, level } counted from 1.
+a26_castle = {
+  clouds = {
+    { sprite = "a26_cloud_1", y1 = 30, y2 = 90, x1 = -40, x2 = 0, v1 = 12, v2 = 20, a1 = 200, a2 = 255 },
+    { sprite = "a26_cloud_2", y1 = 100, y2 = 160, x1 = -20, x2 = 10, v1 = 20, v2 = 32, a1 = 160, a2 = 230 },
+    { sprite = "a26_cloud_3", y1 = 10, y2 = 60, x1 = -60, x2 = -10, v1 = 8, v2 = 14, a1 = 180, a2 = 240 },
+    { sprite = "a26_cloud_2", y1 = 170, y2 = 220, x1 = 0, x2 = 30, v1 = 26, v2 = 40, a1 = 120, a2 = 190 },
+  },
+  upgrade = {
+    { { 1, 1 }, { 1, 2 } },
+    { { 5, 1 }, { 5, 2 } },
+    { { 5, 3 }, { 5, 4 } },
+    { { 2, 1 }, { 2, 2 } },
+    { { 3, 1 }, { 3, 2 } },
+    { { 4, 1 }, { 4, 2 } },
+    { { 6, 1 }, { 6, 2 } },
+    { { 7, 1 }, { 7, 2 } },
+    { { 8, 1 }, { 8, 2 } },
+    { { 9, 1 }, { 9, 2 } },
+    { { 1, 3 }, { 1, 4 } },
+    { { 10, 1 }, { 10, 2 } },
+    { { 4, 3 }, { 4, 4 } },
+    { { 6, 3 }, { 6, 4 } },
+  },
+}
+
+-------------------------------------------------------- tip window ----
+-- The tip window (screen 8): shared layout, the triggers' delays (ms) and
+-- thresholds, and one record per tip. Records: texts { font, x, y, align,
+-- text } from the window's top-left (font "" and -1 take the common ones;
+-- align 0 left, else centred), images { sprite, x, y }, arrow_xy { points
+-- at the board, x, y when the board names no spot }.
+local function tip(lines, arrow, more)
+  local t = { texts = {}, arrow_xy = { arrow or false } }
+  for i, line in ipairs(lines) do
+    t.texts[i] = { "", 20, 22 + (i - 1) * 24, 0, line }
+  end
+  for k, v in pairs(more or {}) do t[k] = v end
+  return t
+end
+
+a8_tip_data = {
+  COMMON = {
+    names = {
+      "tip_mosaic_start", "tip_mosaic_time", "tip_rules", "tip_tile_basket", "tip_emerald_create",
+      "tip_emerald_collect", "tip_time", "tip_zeus", "tip_tiles", "tip_tile", "tip_double_tile",
+      "tip_stone", "tip_lock", "tip_box", "tip_descender", "tip_goals", "tip_time_bonus",
+      "tip_line_bonus", "tip_line_bonus_2", "tip_descender_reminder", "tip_tile_reminder",
+      "tip_descenders_left", "tip_tiles_left", "tip_icarus", "tip_odysseus", "tip_achilles",
+      "tip_jason", "tip_perseus", "tip_theseus", "tip_heracles", "tip_icarus_level",
+      "tip_odysseus_level", "tip_achilles_level", "tip_jason_level", "tip_perseus_level",
+      "tip_theseus_level", "tip_heracles_level",
+    },
+    window = "a8_tip_big",
+    -- The arrow's point is the spot; the window sits beside its tail.
+    arrow_pointer_d = { 0, 0 },
+    arrow_d_1 = { 44, 44 }, arrow_d_2 = { -44, 44 }, arrow_d_3 = { -44, -44 }, arrow_d_4 = { 44, -44 },
+    arrow_angle = { 315, 45, 135, 225 },
+    text_start_xy = { 20, 22 },
+    font = "font_medium_dark",
+    is_close_by_click = true,
+    close_by_click_time = 600,
+    is_check = true,
+    button_ok_xy = { 350, 202 },
+  },
+  DATA = {
+    rules1_time = 1200,
+    emeraldcreate_time = 400,
+    emeraldcollect_time = 600,
+    time_time = 4000,
+    heroes_time = 500,
+    heroes_start_time = 2500,
+    icarus_start_level = 4, odysseus_start_level = 8, achilles_start_level = 7, jason_start_level = 14,
+    perseus_start_level = 15, theseus_start_level = 21, heracles_start_level = 17,
+    tile_time = 2000,
+    tile_num = 12,
+    doubletile_time = 2500,
+    stone_time = 2000,
+    lock_time = 2000,
+    box_time = 2000,
+    opuscanec_time = 2000,
+    bonustime_time = 500,
+    bonusdestroyer_time = 500,
+    bonusdestroyer2_time = 500,
+    opuscanec_reminder_timer_time = 90000,
+    opuscanec_reminder_time = 1000,
+    tile_reminder_timer_time = 90000,
+    tile_reminder_time = 1000,
+    opuscanec_two_time = 1500,
+    tile_two_time = 1500,
+    mosaic_time_per = 50,
+  },
+
+  tip_mosaic_start = tip({ "Click two pieces to swap them.", "Set every piece in its place", "before the water runs out." }),
+  tip_mosaic_time = tip({ "Half the water is gone!", "Hurry, the picture waits." }),
+  tip_rules = tip({ "Hold the button and draw a chain", "of three or more alike gems,", "then let go to gather them." }),
+  tip_tile_basket = tip({ "Each tile you break flies to", "the basket. Break them all", "to win the level." }, true),
+  tip_emerald_create = tip({ "A long chain leaves an emerald.", "Take it in a chain of any", "colour to send it home." }, true,
+    { images = { { "izumrud_0", 296, 40 } } }),
+  tip_emerald_collect = tip({ "Emeralds go to your castle.", "Gather enough of them and", "its walls will rise." }),
+  tip_time = tip({ "Mind the water clock!", "When it runs dry before the", "level is won, a life is lost." }),
+  tip_zeus = tip({ "Zeus is with you! Click his", "slot when you are stuck", "and he shuffles the field." }),
+  tip_tiles = tip({ "Tiles lie under these gems.", "Draw chains across them", "to break every one." }, true),
+  tip_tile = tip({ "One tile is left here.", "Draw a chain across it", "to break it." }, true),
+  tip_double_tile = tip({ "A double tile needs two", "chains over it before", "it breaks." }, true),
+  tip_stone = tip({ "A rock joins no chain.", "Chain beside it to crack it,", "or let a hero shatter it." }, true,
+    { images = { { "kamen_0", 296, 40 } } }),
+  tip_lock = tip({ "Chains hold this gem fast.", "Chain next to it to break", "them and free the gem." }, true),
+  tip_box = tip({ "A chest blocks this cell.", "Chains beside it will", "break it open." }, true),
+  tip_descender = tip({ "Bring the amphora down to the", "bottom row: clear the gems", "beneath it." }, true,
+    { images = { { "opuskanec", 296, 40 } } }),
+  tip_goals = tip({ "Every level has its goal:", "break the tiles, bring the", "amphorae home, or both." }),
+  tip_time_bonus = tip({ "The hourglass gives you more", "time when you take it", "in a chain." }, true),
+  tip_line_bonus = tip({ "This bonus sweeps a whole line", "and breaks the tiles", "beneath it too." }, true),
+  tip_line_bonus_2 = tip({ "This bonus sweeps a whole line", "but leaves the tiles", "as they are." }, true),
+  tip_descender_reminder = tip({ "The amphora is still waiting.", "Clear the way below it!" }, true),
+  tip_tile_reminder = tip({ "Some tiles are still whole.", "Look here!" }, true),
+  tip_descenders_left = tip({ "The tiles are done! Now bring", "the amphorae down." }, true),
+  tip_tiles_left = tip({ "The amphorae are home! Now", "break the last tiles." }, true),
+  tip_icarus = tip({ "Icarus joins you! Charged,", "he strikes one cell", "of your choice." }),
+  tip_odysseus = tip({ "Odysseus joins you! Charged,", "he hits the hardest cells", "on the field." }),
+  tip_achilles = tip({ "Achilles joins you! Charged,", "he breaks the rocks." }),
+  tip_jason = tip({ "Jason joins you! Charged, he", "opens chests and locks." }),
+  tip_perseus = tip({ "Perseus joins you! Charged,", "he fells every gem", "of one colour." }),
+  tip_theseus = tip({ "Theseus joins you! Charged,", "he gives you more time." }),
+  tip_heracles = tip({ "Heracles joins you! Charged,", "he turns rocks into", "emeralds." }),
+  tip_icarus_level = tip({ "Icarus can help you here.", "Chains of his colour fill", "his slot." }),
+  tip_odysseus_level = tip({ "Odysseus can help you here.", "Chains of his colour fill", "his slot." }),
+  tip_achilles_level = tip({ "Achilles can help you here.", "Chains of his colour fill", "his slot." }),
+  tip_jason_level = tip({ "Jason can help you here.", "Chains of his colour fill", "his slot." }),
+  tip_perseus_level = tip({ "Perseus can help you here.", "Chains of his colour fill", "his slot." }),
+  tip_theseus_level = tip({ "Theseus can help you here.", "Chains of his colour fill", "his slot." }),
+  tip_heracles_level = tip({ "Heracles can help you here.", "Chains of his colour fill", "his slot." }),
+}

@@ -1,6 +1,12 @@
 // Draws the desktop wallpapers of the sample data set (textures w_0 .. w_4)
 // with Cairo and stores them as JPEG pictures, the form the wallpaper
 // conversion reads. w_1 is stored greyscale (one channel), as a marble relief.
+// Also the wallpapers window's pictures, a21_wallpapers.png: the thumbnails
+// (120 x 90, one every 128 pixels) in the top row, their locked looks below,
+// then the hover frame and the selection frame (128 x 98), a torch (14 x
+// 30), three pieces of a broken lock (16 x 16) and an empty cell (120 x 90)
+// for the thumbnails' buttons. Places must match the sprites in
+// q_engine_data.lua.
 // Usage: gen_wallpapers GAME_FOLDER
 #include <turbojpeg.h>
 
@@ -193,6 +199,110 @@ void Night(cairo_t* cr) {
 
 }  // namespace
 
+// ---------------------------------------------------------------------------
+// The wallpapers window's pictures
+// ---------------------------------------------------------------------------
+
+constexpr int kThumbW = 120, kThumbH = 90, kThumbStep = 128;
+
+void Thumb(cairo_t* cr, const Painter& paint) {
+    cairo_save(cr);
+    cairo_scale(cr, static_cast<double>(kThumbW) / kW, static_cast<double>(kThumbH) / kH);
+    paint(cr);
+    cairo_restore(cr);
+    cairo_rectangle(cr, 0.5, 0.5, kThumbW - 1, kThumbH - 1);
+    cairo_set_source_rgb(cr, 0.40, 0.26, 0.07);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+// The picture dimmed to a shadow behind a gilded padlock.
+void Locked(cairo_t* cr, const Painter& paint) {
+    Thumb(cr, paint);
+    cairo_rectangle(cr, 0, 0, kThumbW, kThumbH);
+    cairo_set_source_rgba(cr, 0.08, 0.06, 0.05, 0.72);
+    cairo_fill(cr);
+    const double cx = kThumbW / 2.0, cy = kThumbH / 2.0 + 6;
+    cairo_arc(cr, cx, cy - 12, 10, M_PI, 2 * M_PI);
+    cairo_set_source_rgb(cr, 0.80, 0.61, 0.21);
+    cairo_set_line_width(cr, 4);
+    cairo_stroke(cr);
+    tools::RoundedRect(cr, cx - 16, cy - 12, 32, 24, 4);
+    cairo_pattern_t* gold = cairo_pattern_create_linear(0, cy - 12, 0, cy + 12);
+    cairo_pattern_add_color_stop_rgb(gold, 0, 0.99, 0.87, 0.47);
+    cairo_pattern_add_color_stop_rgb(gold, 1, 0.60, 0.40, 0.10);
+    cairo_set_source(cr, gold);
+    cairo_fill_preserve(cr);
+    cairo_pattern_destroy(gold);
+    cairo_set_source_rgb(cr, 0.40, 0.26, 0.07);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+    cairo_arc(cr, cx, cy - 2, 3, 0, 2 * M_PI);
+    cairo_rectangle(cr, cx - 1.5, cy - 2, 3, 8);
+    cairo_fill(cr);
+}
+
+// A gilded frame around a thumbnail: thin for the hover, broad and bright
+// with corner studs for the selection.
+void Frame(cairo_t* cr, bool selection) {
+    const double w = kThumbW + 8, h = kThumbH + 8;
+    tools::RoundedRect(cr, 2, 2, w - 4, h - 4, 5);
+    cairo_set_source_rgba(cr, 0.99, 0.84, 0.38, selection ? 1.0 : 0.75);
+    cairo_set_line_width(cr, selection ? 4 : 2);
+    cairo_stroke(cr);
+    if (!selection) return;
+    for (const double x : {4.0, w - 4})
+        for (const double y : {4.0, h - 4}) {
+            cairo_arc(cr, x, y, 4, 0, 2 * M_PI);
+            cairo_set_source_rgb(cr, 0.80, 0.61, 0.21);
+            cairo_fill(cr);
+        }
+}
+
+void Torch(cairo_t* cr) {
+    cairo_rectangle(cr, 5, 12, 4, 18);
+    cairo_set_source_rgb(cr, 0.40, 0.26, 0.07);
+    cairo_fill(cr);
+    cairo_pattern_t* flame = cairo_pattern_create_radial(7, 9, 1, 7, 8, 8);
+    cairo_pattern_add_color_stop_rgba(flame, 0, 1.0, 0.95, 0.70, 1.0);
+    cairo_pattern_add_color_stop_rgba(flame, 0.6, 0.98, 0.55, 0.15, 0.9);
+    cairo_pattern_add_color_stop_rgba(flame, 1, 0.80, 0.20, 0.05, 0.0);
+    cairo_move_to(cr, 7, 0);
+    cairo_curve_to(cr, 13, 6, 12, 13, 7, 14);
+    cairo_curve_to(cr, 2, 13, 1, 6, 7, 0);
+    cairo_set_source(cr, flame);
+    cairo_fill(cr);
+    cairo_pattern_destroy(flame);
+}
+
+// A shard of the lock: gold, bronze or a splinter of marble.
+void Piece(cairo_t* cr, int kind) {
+    const double rgb[3][3] = {{0.99, 0.84, 0.38}, {0.70, 0.42, 0.20}, {0.94, 0.92, 0.87}};
+    cairo_move_to(cr, 2, 3);
+    cairo_line_to(cr, 14, 1 + kind * 2);
+    cairo_line_to(cr, 9 - kind, 15);
+    cairo_close_path(cr);
+    cairo_set_source_rgb(cr, rgb[kind][0], rgb[kind][1], rgb[kind][2]);
+    cairo_fill_preserve(cr);
+    cairo_set_source_rgb(cr, 0.40, 0.26, 0.07);
+    cairo_set_line_width(cr, 1);
+    cairo_stroke(cr);
+}
+
+void SaveWindowPictures(const std::string& path, const Painter* painters, int count) {
+    const tools::Surface surface = tools::Painted(640, 300, CAIRO_FORMAT_ARGB32, [&](cairo_t* cr) {
+        for (int i = 0; i < count; ++i) {
+            tools::Cell(cr, i * kThumbStep, 0, kThumbW, kThumbH, [&](cairo_t* c) { Thumb(c, painters[i]); });
+            tools::Cell(cr, i * kThumbStep, 96, kThumbW, kThumbH, [&](cairo_t* c) { Locked(c, painters[i]); });
+        }
+        tools::Cell(cr, 0, 192, kThumbW + 8, kThumbH + 8, [](cairo_t* c) { Frame(c, false); });
+        tools::Cell(cr, 128, 192, kThumbW + 8, kThumbH + 8, [](cairo_t* c) { Frame(c, true); });
+        tools::Cell(cr, 256, 192, 14, 30, Torch);
+        for (int k = 0; k < 3; ++k) tools::Cell(cr, 280 + 20 * k, 192, 16, 16, [k](cairo_t* c) { Piece(c, k); });
+    });
+    if (!tools::WritePng(surface.get(), path, "gen_wallpapers")) g_ok = false;
+}
+
 int main(int argc, char** argv) {
     std::string game;
     if (const int rc = tools::GameFolder(argc, argv, "gen_wallpapers", {"pictures"}, &game)) return rc;
@@ -202,5 +312,7 @@ int main(int argc, char** argv) {
     Save(pictures + "/w_2.jpg", false, Dusk);
     Save(pictures + "/w_3.jpg", false, Grove);
     Save(pictures + "/w_4.jpg", false, Night);
+    const Painter painters[] = {Aegean, Marble, Dusk, Grove, Night};
+    SaveWindowPictures(pictures + "/a21_wallpapers.png", painters, 5);
     return g_ok ? 0 : 1;
 }

@@ -203,9 +203,10 @@ int VID_SetWallpaper(const char* name, int style) {
     desktop.CloseKey(kDesktopKey);
     desktop.CloseKey("Control Panel");
     const std::string path = os::NativePath(UserBmpPath(name));
-    // As with the system call this stands for, the picture's showing is not
-    // what the answer tells; a desktop that cannot show it is only logged.
-    switch (desktop.ApplyWallpaper(path)) {
+    // The answer tells whether the desktop shows the picture: the player is
+    // told it was set only when it was. The style stays recorded either way.
+    const os::WallpaperApplied applied = desktop.ApplyWallpaper(path);
+    switch (applied) {
         case os::WallpaperApplied::kApplied: break;
         case os::WallpaperApplied::kNoDesktopTool:
             LOG_Message(LOG_WARNING, kModule, fn,
@@ -216,5 +217,5 @@ int VID_SetWallpaper(const char* name, int style) {
             break;
     }
     Step(fn, 3);
-    return 1;
+    return applied == os::WallpaperApplied::kApplied ? 1 : 0;
 }

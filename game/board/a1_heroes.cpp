@@ -517,5 +517,6 @@ void a1_hero_set_available(int slot) {
         a1_view().AddFlySprite("geroy_active_sprite", "geroy_active_sprite", h.x + dx, h.y + dy, -1000, -1000);
         a1_view().HeroReminderRestart(slot);
         a1_view().PlaySound("hero_available");
+        a1_tip_hero_available(slot, h.hero);  // the hero's tip may follow
     }
 }

@@ -262,9 +262,12 @@ void WinStep() {
             break;
         case 3: WinStore(); break;
         case 4: {
-            const level_result r = {b.current_level, Mode(), b.level_score, b.play_time_ms};
-            // The summary reads the bests of the level it is handed.
-            a7_open(r.level);
+            level_result r;
+            r.level = b.current_level;
+            r.game_mode = Mode();
+            r.score = b.level_score;
+            r.time = b.play_time_ms;
+            a7_open(r);
             break;
         }
         case 5: WinRoute(); break;

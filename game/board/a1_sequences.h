@@ -18,15 +18,8 @@ void a1_level_end_step();
 // The time-bonus caption has ended: the level finish goes to its next step.
 void a1_level_end_next_step();
 
-// What the level summary is handed when a level is won.
-struct level_result {
-    int level;      // 0-based
-    int game_mode;
-    int score;      // the level's score
-    int play_time;  // ms
-};
-
-extern bool a1_campaign_finished;  // the last level of the campaign was won
+// The last level of the campaign was won: the game's end follows.
+extern bool a1_campaign_finished;
 
 // Where a won board level leads once its summary has closed: the
 // transition id, and whether a halo goes before it. new_level is the level

@@ -306,6 +306,11 @@ struct A1_Board {
     bool end_fade_requested = false;  // the finish's last fade was accepted
     int end_fade_retry = 0;           // a refused last fade, asked for again
     bool end_fade_halo = false;
+
+    // Trophy checks: what this level's chains have reached.
+    bool trophy_long_chain = false;
+    bool trophy_turn_emeralds = false;
+    int chain_streak = 0;  // chains in a row of at least trophies.chain_num elements
 };
 
 extern A1_Board a1_board;

@@ -113,6 +113,7 @@ void a1_field_wave_step() {
         if (!b.end_running) {
             a1_view().Text("a1_text_go");
             a1_view().PlaySound("big_text_go");
+            a1_tip_go_text();  // play starts: the rules tip may follow
         }
     }
     if (b.won_freeze) b.wave_done = true;

@@ -7,3 +7,4 @@ int a20_update();
 int a20_draw();
 void a20_begin_close();
 void a20_close();
+void a20_create_buttons(int window);

@@ -9,3 +9,10 @@ void a24_close();
 int a24_input();
 int a24_update();
 int a24_draw();
+// The pictures: the selected myth's, and on the first open the background
+// and the chains (later opens only take their textures again). 1, or 0 after
+// a failed load (a fatal stop).
+int a24_load();
+int a24_load_myth_picture();
+// The close button and the nine myth buttons with their captions.
+void a24_create_buttons();

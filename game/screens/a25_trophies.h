@@ -9,3 +9,5 @@ void a25_close();
 int a25_input();
 int a25_update();
 int a25_draw();
+// The trophy being presented, -1 while the hall is browsed.
+int a25_shown_trophy();

@@ -20,7 +20,7 @@
 #include "engine/input/act.h"
 #include "engine/input/cur.h"
 #include "engine/media/snd.h"
-#include "game/board/a1_state.h"
+#include "game/board/a1_sequences.h"
 #include "game/screens/a2_main_menu.h"
 #include "game/screens/dialog_window.h"
 #include "game/shell/a0_actions.h"
@@ -61,13 +61,6 @@ int ShownTable() {
 int CurrentMode() {
     const int mode = a0_options.game_mode;
     return mode >= 0 && mode < A0_GAME_MODES ? mode : 0;
-}
-
-// The board raises its level past the last one only when the campaign was
-// won; a game over leaves it on the level that was lost.
-bool CampaignFinished() {
-    const int levels = GUI_STATIC_GetLong("a1_max_levels", 0);
-    return levels > 0 && a1_current_level >= levels;
 }
 
 int RowY(int row) { return Long("a6_text_start_y") + row * Long("a6_text_dy"); }
@@ -199,7 +192,7 @@ void a6_put_result() {
     const int mode = CurrentMode();
     const int score = a0_profile.score[mode];
     // At the last lap the next one stays the last the profile can store.
-    if (CampaignFinished())
+    if (a1_campaign_finished)
         a0_next_lap_over_max(mode);
     else
         a0_continue_at_max_level(mode);

@@ -17,6 +17,29 @@
 #include "game/shell/a0_gamedata.h"
 #include "game/shell/a0_main.h"
 
+namespace {
+
+// One control's frame: 1 when its click closed or left the dialog.
+template <typename Control>
+int HandleControl(dialog_window& d, Control& c, bool (*clicked)()) {
+    c.Update();
+    if (c.IsClicked()) {
+        SND_Play("menu_in", -1000);
+        if (clicked && clicked()) return 1;
+        return d.closing ? 1 : 0;
+    }
+    if (c.IsMouseEnter()) {
+        SND_Play("menu_move_normal", -1000);
+        CUR_SetNum("cursor_menu_active");
+    }
+    if (c.IsMouseLeave()) CUR_SetNum("cursor_menu");
+    // A press on a control never drags the window.
+    if (c.IsHover()) WIN_ForbidMovable(d.window);
+    return 0;
+}
+
+}  // namespace
+
 int dialog_open(dialog_window& d, void (*create_controls)(WIN_Num window)) {
     MAIN_ScreenOn(d.screen);
     a0_screen_loaded[d.screen] = 1;
@@ -59,21 +82,9 @@ int dialog_input(dialog_window& d, void (*cancel)(), const dialog_control* contr
     if (WIN_IsMovableUp(d.window)) CUR_SetNum("cursor_menu");
     if (WIN_IsMovableWork(d.window)) return 1;
     for (int i = 0; i < count; ++i) {
-        CGuiButton& b = *controls[i].button;
-        b.Update();
-        if (b.IsClicked()) {
-            SND_Play("menu_in", -1000);
-            if (controls[i].clicked && controls[i].clicked()) return 1;
-            if (d.closing) return 1;
-        } else {
-            if (b.IsMouseEnter()) {
-                SND_Play("menu_move_normal", -1000);
-                CUR_SetNum("cursor_menu_active");
-            }
-            if (b.IsMouseLeave()) CUR_SetNum("cursor_menu");
-            // A press on a control never drags the window.
-            if (b.IsHover()) WIN_ForbidMovable(d.window);
-        }
+        const int handled = controls[i].check ? HandleControl(d, *controls[i].check, controls[i].clicked)
+                                              : HandleControl(d, *controls[i].button, controls[i].clicked);
+        if (handled) return 1;
     }
     return 1;
 }
@@ -94,7 +105,7 @@ int dialog_update(dialog_window& d, void (*close)()) {
     return 1;
 }
 
-int dialog_draw(dialog_window& d, const dialog_control* controls, int count, void (*extra)()) {
+int dialog_draw(dialog_window& d, const dialog_control* controls, int count, void (*extra)(), void (*after)()) {
     const bool fading = d.opening || d.closing;
     if (fading) VID_SetGlobalColor(d.effect.GetAlpha(), 255, 255, 255);
     WIN_Draw(d.window, 1);
@@ -106,7 +117,13 @@ int dialog_draw(dialog_window& d, const dialog_control* controls, int count, voi
         const FNT_Printer printer;
         for (int i = 0; i < texts; ++i) printer.FNT_PrintStaticWin(d.window, i, d.text_key);
     }
-    for (int i = 0; i < count; ++i) controls[i].button->Draw();
+    for (int i = 0; i < count; ++i) {
+        if (controls[i].check)
+            controls[i].check->Draw();
+        else
+            controls[i].button->Draw();
+    }
+    if (after) after();
     if (fading) VID_ResetGlobalColor();
     return 1;
 }

@@ -6,6 +6,7 @@
 #pragma once
 
 #include "engine/gui/gui_button.h"
+#include "engine/gui/gui_check.h"
 #include "engine/gui/win.h"
 #include "engine/media/fx.h"
 
@@ -36,9 +37,11 @@ inline dialog_window dialog_window_of(int screen, const char* window_key, const 
 
 // A control in the dialog's input order and what its click does; an action
 // that closes or leaves the dialog answers true, and the input ends there.
+// A check box stands in the list with `check` set and no button.
 struct dialog_control {
     CGuiButton* button;
     bool (*clicked)();
+    CGuiCheck* check = nullptr;
 };
 
 // Opens the window and starts the opening effect; `create_controls` places
@@ -50,8 +53,10 @@ int dialog_input(dialog_window& d, void (*cancel)(), const dialog_control* contr
 // `close` is the dialog's own close, called once the closing effect has ended.
 int dialog_update(dialog_window& d, void (*close)());
 // Draws the window, then `extra` when given (the dialog's own pictures and
-// texts), the numbered texts and the controls, all under the same fade.
-int dialog_draw(dialog_window& d, const dialog_control* controls, int count, void (*extra)() = nullptr);
+// texts), the numbered texts, the controls and last `after` when given, all
+// under the same fade.
+int dialog_draw(dialog_window& d, const dialog_control* controls, int count, void (*extra)() = nullptr,
+                void (*after)() = nullptr);
 // Starts the closing effect; nothing once the dialog is already closing.
 void dialog_begin_close(dialog_window& d);
 // Deletes the window, clears the parent's flag and turns the screen off.

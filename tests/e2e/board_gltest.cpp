@@ -136,14 +136,15 @@ const char* TileName(int map) {
     return map >= 1 && map <= 4 ? names[map] : "";
 }
 
-// The profile of a player at the given level (0-based).
+// The profile of a player at the given level (0-based), tips off so that
+// none covers the field.
 std::string ProfileAt(int level) {
     const std::string l = std::to_string(level);
     return "is_wallpaper = { true,false,false,false,false };\n"
            "is_myth = { false,false,false,false,false,false,false,false,false };\n"
            "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
            "false,false,false,false,false };\n"
-           "is_show_tips = 1;\nis_show_help = 1;\ncastle_upgrade = 0;\n"
+           "is_show_tips = 0;\nis_show_help = 1;\ncastle_upgrade = 0;\n"
            "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
            "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
            "is_tip = { true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,"
@@ -154,7 +155,8 @@ std::string ProfileAt(int level) {
 
 TEST(Board, ANewPlayerClicksFromTheStartScreenToLevelOne) {
     TempDir home;
-    e2e::LevelFolder folder("", "");  // the campaign's levels before a plain black backdrop
+    // The campaign's levels before a plain black backdrop; no tip covers the field.
+    e2e::LevelFolder folder("", e2e::kNoTips);
     e2e::Game game(home, folder.path());
     const std::string shot = home / "board.png";
     ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
@@ -222,6 +224,7 @@ TEST(Board, DraggingAChainOfThreeHighlightsItAndItsReleaseStartsTheTurn) {
     const std::size_t glint_at = gamedata.find(glint);
     ASSERT_NE(glint_at, std::string::npos) << "the game data times the glint";
     gamedata.replace(glint_at, glint.size(), "time_mig_el = 100000000,");
+    gamedata += e2e::kNoTips;
     WriteFile(folder / "q_gamedata.lua", gamedata);
     testsupport::MakeDirs(folder / "config/levels");
     const std::string levels = std::string(OLTRAVIA_GAME_DIR) + "/config/levels";
@@ -289,7 +292,7 @@ class BoardLevels : public ::testing::TestWithParam<int> {};
 TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
     const int n = GetParam();
     TempDir home;
-    e2e::LevelFolder folder("", "");  // the campaign's levels before a plain black backdrop
+    e2e::LevelFolder folder("", e2e::kNoTips);  // the campaign's levels before a plain black backdrop
     e2e::Game game(home, folder.path());
     testsupport::MakeDirs(game.UserDir());
     WriteFile(game.UserDir() + "/profile_list.lua",

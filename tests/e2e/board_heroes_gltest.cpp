@@ -51,6 +51,7 @@ levels_heroes.level_1 = { 7, 1 }
 levels_fieldappear.level_1 = { { 1, 0, 9 }, { 1, 6, 5 } }
 a1_constants.geroy_elements = { 0, 0, 0, 0, 0, 0, 0, 0 }
 a1_constants.geroy_kol_el = { 3, 3, 3, 3, 3, 3, 3, 3 }
+a8_tip_data = nil
 )";
 
 using e2e::PixelAt;

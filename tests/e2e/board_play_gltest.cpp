@@ -69,7 +69,7 @@ std::string Profile(int score) {
            "is_myth = { false,false,false,false,false,false,false,false,false };\n"
            "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
            "false,false,false,false,false,false };\n"
-           "is_show_tips = 1;\nis_show_help = 1;\ncastle_upgrade = 0;\n"
+           "is_show_tips = 0;\nis_show_help = 1;\ncastle_upgrade = 0;\n"
            "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
            "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
            "is_tip = { " +

@@ -55,6 +55,7 @@ const char* const kGameData = R"(
 levels_elements.level_1 = { 1, 0 }
 levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
 levels_startxy.level_1 = { 300, 70 }
+a8_tip_data = nil
 )";
 
 using e2e::PixelAt;

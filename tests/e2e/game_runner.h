@@ -148,15 +148,20 @@ inline Difference DifferenceFromBackground(const Picture& frame, const Picture& 
     return d;
 }
 
-// A game folder of links to the built one, but for a level 1 of its own and
-// the built game data with a test's lines added after it (later assignments
-// win, so a few lines change what a test needs).
+// Game data lines for tests that play without the tip window: with no tip
+// records a requested tip never opens.
+inline const char* const kNoTips = "a8_tip_data = nil\n";
+
 // Game data that puts a plain black background behind every level and
 // nothing over it, for tests that probe the field against black.
 inline const std::string kPlainBackdrops =
     "for _, t in ipairs({ 'icarus', 'odysseus', 'achilles', 'jason', 'perseus', 'theseus', 'heracles', 'tantal' }) do\n"
     "  _G['levels_back_' .. t] = { back_sprite = 'plain_dim' }\n"
     "end\n";
+
+// A game folder of links to the built one, but for a level 1 of its own and
+// the built game data with a test's lines added after it (later assignments
+// win, so a few lines change what a test needs).
 
 // An empty level keeps the campaign's level files.
 class LevelFolder {

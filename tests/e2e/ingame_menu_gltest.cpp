@@ -1,9 +1,11 @@
 // The real program, played through the in-game menu: a level paused and
 // resumed, both volumes and the window mode changed in the options (on disk
 // after the quit, and taken up by the next start), and the level abandoned
-// for the main menu.
+// for the main menu; and the window closed over the level and over the
+// start screen.
 #include <gtest/gtest.h>
 
+#include <cstdio>
 #include <string>
 
 #include "tests/e2e/game_runner.h"
@@ -34,7 +36,9 @@ std::string Line(const std::string& text, const std::string& key) {
 
 TEST(IngameMenuPlay, PausesResumesSetsTheOptionsAndLeavesForTheMainMenu) {
     e2e::TempDir home;
-    e2e::Game game(home);
+    // The sample level 1 without tips: the back key goes to the menu, not to a tip.
+    e2e::LevelFolder folder(e2e::ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/config/levels/level_1.lua"), e2e::kNoTips);
+    e2e::Game game(home, folder.path());
     auto shot = [&](const char* name) { return home / (std::string(name) + ".png"); };
     const std::string script = std::string(kToTheBoard) + "snapshot " + shot("board") +
                                // The back key opens the menu; "Options" (the knobs stand at 50 on bars from x 408).
@@ -84,6 +88,30 @@ TEST(IngameMenuPlay, PausesResumesSetsTheOptionsAndLeavesForTheMainMenu) {
     EXPECT_EQ(Line(again, "music_volume"), "music_volume = 80;") << again;
     EXPECT_EQ(Line(again, "sound_volume"), "sound_volume = 20;") << again;
     EXPECT_NE(e2e::ReadFile(game.UserDir() + "/screen.lua").find("is_windowed = 0;"), std::string::npos);
+}
+
+TEST(IngameMenuPlay, ClosingTheWindowAsksOverTheLevelAndNotOverTheStartScreen) {
+    e2e::TempDir home;
+    e2e::Game game(home);
+    auto shot = [&](const char* name) { return home / (std::string(name) + ".png"); };
+    // Over the level the question comes; "No" goes back to it, "Yes" saves and ends the game.
+    const std::string script = std::string(kToTheBoard) + "close\nwait 30\nsnapshot " + shot("asked") +
+                               "\nclick 488 386\nwait 30\nsnapshot " + shot("back") +
+                               "\nclose\nwait 30\nclick 312 386\nwait 30\n";
+    ASSERT_EQ(game.Run(script), 0);
+    const e2e::Picture asked = e2e::LoadPicture(shot("asked")), back = e2e::LoadPicture(shot("back"));
+    ASSERT_EQ(asked.w, 800);
+    ASSERT_EQ(back.w, 800);
+    EXPECT_TRUE(Parchment(asked, 400, 330)) << "the close request over the level";
+    EXPECT_FALSE(Parchment(back, 400, 330));
+    EXPECT_GT(Lit(back), 1000) << "the level goes on";
+    EXPECT_FALSE(e2e::ReadFile(game.UserDir() + "/profile_0.lua").empty()) << "saved on the way out";
+    EXPECT_EQ(game.Log().find("[ ERROR"), std::string::npos) << game.Log();
+
+    // Over the start screen closing ends the game at once, and saves.
+    std::remove((game.UserDir() + "/options.lua").c_str());
+    ASSERT_EQ(game.Run("wait 20\nclose\nwait 30\n"), 0);
+    EXPECT_FALSE(e2e::ReadFile(game.UserDir() + "/options.lua").empty());
 }
 
 }  // namespace

@@ -45,7 +45,7 @@ int Open() {
     // top left, the options to its lower right, a tip at the bottom left.
     g->name_window = WIN_Add("a16_player_add", 0, 0, false);
     g->options_window = WIN_Add("a5_options", 240, 160, false);
-    g->tip_window = WIN_Add("a8_tip", 0, 420, false);
+    g->tip_window = WIN_Add("a8_tip_big", 0, 340, false);
     if (g->name_window < 0 || g->options_window < 0 || g->tip_window < 0) return 0;
     g->name.Create("a16_add_name", g->name_window, -1000, -1000);
     g->show.Create("a8_show", g->tip_window, -1000, -1000);

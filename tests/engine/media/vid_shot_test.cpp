@@ -379,15 +379,17 @@ TEST_F(Wallpaper, AKeyOrValueThatFailsClosesWhatWasOpenAndAnswersZero) {
     }
 }
 
-TEST_F(Wallpaper, ADesktopWithoutASettingsToolIsLoggedAndTheCallStillAnswersOne) {
+TEST_F(Wallpaper, ADesktopWithoutASettingsToolIsLoggedAndTheCallAnswersZero) {
     desktop->answer = os::WallpaperApplied::kNoDesktopTool;
-    EXPECT_EQ(VID_SetWallpaper("paper", 1), 1);
+    EXPECT_EQ(VID_SetWallpaper("paper", 1), 0);
     EXPECT_NE(log.Text().find("[ WARNING :| ] Q_VID.VID_SetWallpaper: no desktop settings tool was found, the "
                               "wallpaper \"" +
                               Picture("paper") + "\" is stored but not shown"),
               std::string::npos)
         << log.Text();
     EXPECT_NE(log.Text().find("Q_VID.VID_SetWallpaper: 3\n"), std::string::npos);
+    desktop->answer = os::WallpaperApplied::kToolFailed;
+    EXPECT_EQ(VID_SetWallpaper("paper", 1), 0) << "a desktop that refuses the picture";
 }
 
 TEST_F(Wallpaper, ANameThatIsNoPlainFileNameTouchesNothing) {

@@ -1,12 +1,25 @@
 // For board tests whose turns remove elements: the game-data keys that the
 // removal pass, the flights, flying tiles, shards and box and lock hits
-// read, as a Lua chunk that adds those the test has not set itself.
+// read, as a Lua chunk that adds those the test has not set itself; and
+// the trophy thresholds the board checks every frame.
 #pragma once
+
+#include <string>
 
 namespace boardtest {
 
+// The trophy thresholds, none of which a fixture reaches, where the test
+// has set none itself.
+inline const char* TrophyKeys() {
+    return "trophies = trophies or {}\n"
+           "for k, v in pairs({ no_reshuffles = { 1000, 1000, 1000 }, no_heroes = { 1000, 1000, 1000 },\n"
+           "  elements = { 1000000, 1000000 }, emeralds = { 1000000, 1000000, 1000000 }, chain = { 1000, 1000 },\n"
+           "  chain_num = 1000, levelemeralds2 = 1000, elements_chain = 1000, turn_emeralds = 1000 }) do\n"
+           "  if trophies[k] == nil then trophies[k] = v end end\n";
+}
+
 inline const char* FlightKeys() {
-    return "a1_constants = a1_constants or {}\n"
+    static const std::string keys = std::string("a1_constants = a1_constants or {}\n"
            "a1_score = a1_score or {}\n"
            "for k, v in pairs({ timer_interface_xy = { 776, 260 }, score_interface_xy = { 700, 21 },\n"
            "  izumrud_interface_xy = { 405, 21 }, score_korzina_xy = { 776, 508 }, geroy_el_d = { 0, 0 },\n"
@@ -26,7 +39,9 @@ inline const char* FlightKeys() {
            "  SCORE_ZA_KAMEN = 50, SCORE_ZA_IZUMR = { 100, 200, 300 }, SCORE_ZA_BON = 50,\n"
            "  SCORE_ZA_EL = { 10, 20, 30, 45, 60, 80, 100, 125, 150, 180, 210, 250 }, MAX_SCORES_ZA_EL = 12 }) do\n"
            "  if a1_score[k] == nil then a1_score[k] = v end end\n"
-           "trophies = trophies or { turnlightning = 3 }\n";
+           "trophies = trophies or { turnlightning = 3 }\n") +
+        TrophyKeys();
+    return keys.c_str();
 }
 
 }  // namespace boardtest

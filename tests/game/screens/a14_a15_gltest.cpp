@@ -7,6 +7,7 @@
 #include "game/screens/a11_message_box.h"
 #include "game/screens/a14_abort.h"
 #include "game/screens/a15_continue.h"
+#include "game/screens/a20_difficulty.h"
 #include "game/screens/a2_main_menu.h"
 #include "game/screens/a3_map.h"
 #include "game/screens/a4_ingame_menu.h"
@@ -77,6 +78,7 @@ TEST_F(LeaveDialogs, ContinueFadesAndNewGameAsksFirst) {
     EXPECT_FALSE(SCRCONV_IsPlaying());
     MAIN_ScreenOff(11);
     a15_blocked = false;
+    ASSERT_TRUE(Frames(2));  // the buttons stood still while the box blocked the window
 
     ASSERT_TRUE(Click(kLeft[0], kLeft[1], 5));
     EXPECT_EQ(SCRCONV.guid, 16);
@@ -98,6 +100,39 @@ TEST_F(LeaveDialogs, ContinueClosesOnTheBackKeyAndIgnoresInputWhileBlocked) {
     ASSERT_TRUE(Escape(kSettle));
     EXPECT_FALSE(MAIN_ScreenIsOn(15));
     EXPECT_FALSE(a2_blocked);
+}
+
+TEST_F(LeaveDialogs, NewGameStacksThreeDialogsThatCancelBackDown) {
+    constexpr int kDifficultyCancel[] = {400, 427};
+    ASSERT_EQ(a15_open(), 1);
+    ASSERT_TRUE(Frames(kSettle));
+    ASSERT_TRUE(Click(kRight[0], kRight[1], kSettle));  // "New game": the message box asks
+    ASSERT_TRUE(MAIN_ScreenIsOn(11));
+    EXPECT_TRUE(a15_blocked);
+    ASSERT_TRUE(Click(kLeft[0], kLeft[1], kSettle));  // "Yes": the difficulty
+    ASSERT_TRUE(MAIN_ScreenIsOn(20));
+    EXPECT_TRUE(a11_blocked);
+
+    // The back key reaches only the top window each time.
+    ASSERT_TRUE(Escape(kSettle));
+    EXPECT_FALSE(MAIN_ScreenIsOn(20));
+    EXPECT_TRUE(MAIN_ScreenIsOn(11)) << "back to the question";
+    EXPECT_FALSE(a11_blocked);
+    EXPECT_TRUE(a15_blocked);
+    ASSERT_TRUE(Click(kLeft[0], kLeft[1], kSettle));  // "Yes" again, then the difficulty's cancel
+    ASSERT_TRUE(MAIN_ScreenIsOn(20));
+    ASSERT_TRUE(Click(kDifficultyCancel[0], kDifficultyCancel[1], kSettle));
+    EXPECT_FALSE(MAIN_ScreenIsOn(20));
+    ASSERT_TRUE(MAIN_ScreenIsOn(11));
+    ASSERT_TRUE(Click(kRight[0], kRight[1], kSettle));  // "No": back to continue or new game
+    EXPECT_FALSE(MAIN_ScreenIsOn(11));
+    EXPECT_TRUE(MAIN_ScreenIsOn(15));
+    EXPECT_FALSE(a15_blocked);
+    EXPECT_TRUE(a2_blocked);
+    ASSERT_TRUE(Escape(kSettle));
+    EXPECT_FALSE(MAIN_ScreenIsOn(15));
+    EXPECT_FALSE(a2_blocked);
+    EXPECT_FALSE(SCRCONV_IsPlaying()) << "nothing was started";
 }
 
 }  // namespace

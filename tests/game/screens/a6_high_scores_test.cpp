@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "game/board/a1_state.h"
+#include "game/board/a1_sequences.h"
 #include "game/screens/a6_high_scores.h"
 #include "game/shell/a0_options.h"
 #include "game/shell/a0_players.h"
@@ -150,12 +150,12 @@ TEST_F(HighScores, EnteringAResultResetsTheRunFirst) {
     A0_Profile& p = a0_profile;
     struct Case {
         const char* what;
-        int current_level;  // the board's level index when the game ended
+        bool campaign_finished;  // the board's flag when the game ended
         int lap_before, lap_after, level_after;
     } cases[] = {
-        {"a game over continues at the furthest level", 7, 0, 0, 9},
-        {"a finished campaign starts the next lap", 12, 0, 1, 0},
-        {"past the last lap the lap stays one the profile can store", 12, 2, 2, 0},
+        {"a game over continues at the furthest level", false, 0, 0, 9},
+        {"a finished campaign starts the next lap", true, 0, 1, 0},
+        {"past the last lap the lap stays one the profile can store", true, 2, 2, 0},
     };
     for (const Case& c : cases) {
         a0_options.game_mode = 0;
@@ -163,7 +163,7 @@ TEST_F(HighScores, EnteringAResultResetsTheRunFirst) {
         p.max_level[0] = 9;
         p.level[0] = 7;
         p.score[0] = 4321;
-        a1_current_level = c.current_level;
+        a1_campaign_finished = c.campaign_finished;
         Fill({5000, 4000, 3000});
         a6_put_result();
         EXPECT_EQ(p.lap[0], c.lap_after) << c.what;
@@ -172,7 +172,7 @@ TEST_F(HighScores, EnteringAResultResetsTheRunFirst) {
         EXPECT_EQ(a6_table[0][1].score, 4321) << c.what << ": the score taken before the reset";
         EXPECT_STREQ(a6_table[0][1].name, "Zoe") << c.what;
     }
-    a1_current_level = 0;
+    a1_campaign_finished = false;
 }
 
 }  // namespace

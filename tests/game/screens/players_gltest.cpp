@@ -167,6 +167,21 @@ TEST_F(PlayersWindow, TheNameIsJudgedWhenTheDialogCloses) {
     }
 }
 
+TEST_F(PlayersWindow, ALongDefaultNameIsCutToTheNameField) {
+    GUI_STATIC_Text& text = GUI_STATIC_Texts[GUI_STATIC_ConvertNameText("a16_default_name", 0)];
+    const char* const kept = text.text;
+    const std::string long_name(999, 'W');
+    text.text = long_name.c_str();
+    ASSERT_EQ(a16_open(0), 1);
+    Frames(20);
+    ClickButton("a16_add_ok", "a16_player_add");
+    Frames(30);
+    text.text = kept;
+    ASSERT_EQ(Names().size(), 1u);
+    EXPECT_LT(Names()[0].size(), static_cast<std::size_t>(A0_NAME_SIZE));
+    EXPECT_EQ(Names()[0], std::string(Names()[0].size(), 'W'));
+}
+
 TEST_F(PlayersWindow, ANewPlayerTakesTheSmallestFreeProfileFile) {
     Live({"A", "B", "C"});
     a0_delete_player(1);  // B had file 1

@@ -24,6 +24,7 @@ protected:
         DialogTest::SetUp();
         MAIN_Windowed = true;
         MAIN_ScreenBpp = 32;
+        SND_LoadAll(0);
         SND_SetVolumeAll(0, a0_options.sound_volume);
         SND_SetVolumeAll(1, a0_options.music_volume);
         switches.clear();

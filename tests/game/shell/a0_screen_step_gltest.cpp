@@ -137,8 +137,11 @@ TEST_F(ScreenStep, EveryTransitionId) {
                 << "transition " << c.id << " starts light fade " << c.light;
         }
         EXPECT_EQ(SCRCONV.current_halo, c.common ? 0 : -1) << "transition " << c.id;
-        // Opening the board starts a level, which stops the game here: this folder holds no level.
-        if (c.id != 9 && c.id != 25) {
+        // Opening the board starts a level, and opening the myths, the
+        // trophies or the castle loads their pictures, which stops the game
+        // here: this folder holds neither.
+        const std::set<int> stop = {9, 25, 23, 27, 28, 34, 35, 38, 40, 43, 44};
+        if (stop.count(c.id) == 0) {
             EXPECT_FALSE(MAIN_QuitFlag) << "transition " << c.id;
         }
     }

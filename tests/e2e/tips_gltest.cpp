@@ -1,0 +1,80 @@
+// The real program on the sample's first level with a player who has one
+// tip still to see, the rules: it appears over the field once play starts,
+// a click beside it closes it, the field goes on, and the player's saved
+// profile no longer asks for that tip while every other stays.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/game_runner.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+using testsupport::ReadFile;
+using testsupport::WriteFile;
+
+constexpr int kRules = 2;
+
+// A player at the first level with only the given tip left to see.
+void WritePlayer(const e2e::Game& game, int tip) {
+    std::string tips;
+    for (int i = 0; i < 37; ++i) tips += std::string(i ? "," : "") + (i == tip ? "true" : "false");
+    testsupport::MakeDirs(game.UserDir());
+    WriteFile(game.UserDir() + "/profile_list.lua",
+              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
+              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
+    WriteFile(game.UserDir() + "/profile_0.lua",
+              "is_wallpaper = { true,false,false,false,false };\n"
+              "is_myth = { false,false,false,false,false,false,false,false,false };\n"
+              "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
+              "false,false,false,false,false,false };\n"
+              "is_show_tips = 1;\nis_show_help = 0;\ncastle_upgrade = 0;\n"
+              "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
+              "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
+              "is_tip = { " +
+                  tips +
+                  " };\n"
+                  "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = 0;\nlevel_0 = 0;\n"
+                  "score_0 = 0;\nlives_0 = 5;\n");
+}
+
+// Light samples of the middle of the tip's panel, under its texts and above
+// its controls (300 in all): marble there, where the field shows cells and
+// elements of every colour.
+int Light(const e2e::Picture& p) {
+    int n = 0;
+    for (int y = 290; y < 310; y += 2)
+        for (int x = 340; x < 460; x += 4) {
+            const e2e::Rgba c = e2e::PixelAt(p, x, y);
+            n += c.r > 190 && c.g > 190 && c.b > 180;
+        }
+    return n;
+}
+
+TEST(TipPlay, TheRulesTipAppearsOverTheLevelAndAClickBesideItClosesItForGood) {
+    e2e::TempDir home;
+    e2e::Game game(home);
+    WritePlayer(game, kRules);
+    const std::string tip = home / "tip.png", after = home / "after.png";
+    // Start screen, main menu, the first level; play starts and the tip
+    // follows within a few seconds.
+    const std::string script = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nmove 2 2\nwait 670\nsnapshot " + tip +
+                               "\nclick 20 590\nwait 60\nsnapshot " + after + "\nclose\nwait 3\nclose\n";
+    ASSERT_EQ(game.Run(script), 0);
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+    const e2e::Picture t = e2e::LoadPicture(tip), a = e2e::LoadPicture(after);
+    ASSERT_EQ(t.w, 800);
+    ASSERT_EQ(a.w, 800);
+    EXPECT_GT(Light(t), 270) << "the tip's panel over the field";
+    EXPECT_LT(Light(a), 200) << "closed: the field again";
+
+    const std::string profile = ReadFile(game.UserDir() + "/profile_0.lua");
+    std::string expected;
+    for (int i = 0; i < 37; ++i) expected += std::string(i ? "," : "") + "false";
+    EXPECT_NE(profile.find("is_tip = { " + expected + " };"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("is_show_tips = 1;"), std::string::npos) << "tips stay on";
+}
+
+}  // namespace

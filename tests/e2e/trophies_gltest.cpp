@@ -1,0 +1,113 @@
+// The real program earns a trophy by play: a player three elements short of
+// the first chain-total trophy makes one chain of three on a small level of
+// the test's own. The board leaves for the trophies screen, which presents
+// the trophy; the continue action dismisses it, the hall shows it lit, and
+// the profile on disk marks it owned once the game has closed; Esc leads
+// back to the board.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <regex>
+#include <string>
+
+#include "tests/e2e/game_runner.h"
+#include "tests/support/test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using testsupport::ReadFile;
+using testsupport::TempDir;
+using testsupport::WriteFile;
+
+const char* const kToTheBoard =
+    "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
+    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
+    "move 2 2\nwait 330\n";     // the pointer off the field, the level's title and the field in
+
+// Four columns of red over rows 6 to 9, nothing else.
+const char* const kLevel = R"(
+MAP = {
+  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
+  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
+  yy_4 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_5 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
+  yy_6 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 }, yy_7 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 },
+  yy_8 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 }, yy_9 = { 2,2,2,2,0,0,0,0,0,0,0,0,0,0 },
+}
+local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
+YASCHIK = {
+  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free, yaschik_4 = free,
+  yaschik_5 = free, yaschik_6 = free, yaschik_7 = free, yaschik_8 = free, yaschik_9 = free,
+}
+)";
+const char* const kGameData = R"(
+levels_elements.level_1 = { 1, 0 }
+levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
+levels_startxy.level_1 = { 300, 70 }
+trophies.elements = { 1500, 6000 }
+)";
+
+int X(int col) { return 300 + 44 * col; }
+int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
+
+std::string ChainOfThree() {
+    std::string s = "move " + std::to_string(X(0)) + " " + std::to_string(Y(0, 9)) + "\npress left\nwait 3\n";
+    for (int col = 1; col < 3; ++col)
+        s += "move " + std::to_string(X(col)) + " " + std::to_string(Y(col, 9)) + "\nwait 3\n";
+    return s + "release left\n";
+}
+
+// The star in the middle of a trophy's medallion is bright gold.
+bool GoldAt(const e2e::Picture& p, int x, int y) {
+    const e2e::Rgba c = e2e::PixelAt(p, x, y);
+    return c.r > 200 && c.g > 160 && c.b < 160;
+}
+
+TEST(Trophies, AChainEarnsTheTrophyItsPresentationShowsAndTheProfileKeepsIt) {
+    TempDir home;
+    e2e::LevelFolder folder(kLevel, kGameData);
+    e2e::Game game(home, folder.path());
+    // A first run makes the player; the test then sets its chain total.
+    ASSERT_EQ(game.Run(std::string(kToTheBoard) + "close\nwait 3\nclose\n"), 0);
+    const std::string profile = game.UserDir() + "/profile_0.lua";
+    std::string text = ReadFile(profile);
+    ASSERT_NE(text.find("stat_elements = 0;"), std::string::npos) << text;
+    text.replace(text.find("stat_elements = 0;"), 18, "stat_elements = 1497;");
+    if (text.find("is_show_tips = 1;") != std::string::npos)  // a player who has seen the tips
+        text.replace(text.find("is_show_tips = 1;"), 17, "is_show_tips = 0;");
+    WriteFile(profile, text);
+
+    const std::string board = home / "board.png", shown = home / "shown.png", hall = home / "hall.png",
+                      back = home / "back.png";
+    // Trophy 10 stands in the first column of the third row of the hall;
+    // Esc leads back to the board.
+    const std::string script = std::string(kToTheBoard) + "snapshot " + board + "\n" + ChainOfThree() +
+                               "move 2 2\nwait 90\nsnapshot " + shown +
+                               "\nclick 400 300\nmove 2 2\nwait 60\nsnapshot " + hall +
+                               "\ntap ESCAPE\nwait 80\nsnapshot " + back + "\nclose\nwait 3\nclose\n";
+    ASSERT_EQ(game.Run(script), 0);
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+
+    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
+        for (const std::string& shot : {board, shown, hall, back})
+            fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
+    const e2e::Picture s = e2e::LoadPicture(shown), h = e2e::LoadPicture(hall);
+    ASSERT_EQ(s.w, 800);
+    ASSERT_EQ(h.w, 800);
+    EXPECT_TRUE(GoldAt(s, 400, 270)) << "the trophy presented in the middle";
+    EXPECT_TRUE(GoldAt(h, 180, 390)) << "the trophy lit in the hall";
+    EXPECT_FALSE(GoldAt(h, 290, 390)) << "the next one is not owned";
+    EXPECT_FALSE(GoldAt(h, 400, 270)) << "the presentation is gone";
+    // Back on the board, as it was left: its left panel where the hall has a column.
+    const e2e::Picture b = e2e::LoadPicture(board), r = e2e::LoadPicture(back);
+    EXPECT_LT(e2e::PixelsChanged(b, r, 0, 100, 110, 600), 2000) << "the board is back";
+    EXPECT_GT(e2e::PixelsChanged(h, r, 0, 100, 110, 600), 2000) << "the hall has gone";
+
+    const std::string saved = ReadFile(profile);
+    EXPECT_TRUE(std::regex_search(saved, std::regex("is_trophy = \\{ (false,){10}true,(false,){8}false \\};")))
+        << saved;
+}
+
+}  // namespace
