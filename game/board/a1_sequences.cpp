@@ -402,6 +402,7 @@ void a1_level_intro_reset() {
     a1_board.intro_step = 0;
 }
 
+// The board's pools and particles are emptied when the board closes.
 void a1_pools_clear() {}
 
 void a1_level_intro_begin(int kind) {

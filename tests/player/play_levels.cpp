@@ -5,10 +5,12 @@
 // 0 easy, 1 normal (the default), 2 hard; JOBS levels play at once (1 by
 // default). The exit status is 0 when every
 // level played was won, 1 otherwise.
+#include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <cstdio>
 #include <cstring>
 #include <deque>
@@ -61,6 +63,8 @@ Child Start(const std::string& game, int level, int difficulty) {
     std::fflush(stdout);
     c.pid = ::fork();
     if (c.pid == 0) {
+        // A player whose program is stopped stops too.
+        ::prctl(PR_SET_PDEATHSIG, SIGTERM);
         ::close(fds[0]);
         const player::Result r = player::PlayLevel(game, level, difficulty);
         char line[256];

@@ -30,9 +30,13 @@
 namespace player {
 namespace {
 
-constexpr int kFrameMs = 16;           // the test drive's frame time
-constexpr int kSlackMs = 120000;       // past the time limit a level is stuck
-constexpr int kNeighbourMode = 5;      // every in-field neighbour
+constexpr int kFrameMs = 16;       // the test drive's frame time
+// Time bonuses give time back, but a level played three times its limit
+// and two minutes more is stuck.
+constexpr int kSlackMs = 120000;
+constexpr int kNeighbourMode = 5;  // every in-field neighbour
+constexpr int kBoard = 1;          // the board's screen
+constexpr int kAwayFrames = 3000;  // covered this long, it waits for what the player cannot give
 
 // The acts the board reads this frame.
 class Hand : public A1_InputSource {
@@ -55,7 +59,7 @@ struct Run {
     std::vector<std::pair<int, int>> path;
     std::size_t next = 0;
     bool releasing = false;
-    long long frames = 0;
+    int away_frames = 0;  // frames the board has been covered or off
     Result result;
     int (*input)() = nullptr;
     int (*update)() = nullptr;
@@ -119,6 +123,9 @@ void OpenLevel() {
     a0_profile.level[0] = a0_profile.max_level[0] = g_run.level - 1;
     a0_profile.is_show_tips = false;
     a0_profile.is_show_help = false;
+    // Trophies already won are not awarded again: no trophy screen, which
+    // waits for a click, comes between the player and the board.
+    for (bool& t : a0_profile.is_trophy) t = true;
     a13_close();
     a1_open();
     g_run.phase = Phase::Playing;
@@ -162,7 +169,6 @@ void Stop() {
 
 int Update() {
     const int r = g_run.update();
-    ++g_run.frames;
     A1_Board& b = a1_board;
     switch (g_run.phase) {
         case Phase::Loading: OpenLevel(); break;
@@ -176,8 +182,13 @@ int Update() {
                 res.play_time_ms = b.play_time_ms;
                 g_run.phase = res.won ? Phase::Ending : Phase::Done;
                 if (!res.won) Stop();
-            } else if (b.play_time_ms > b.time_limit_ms + kSlackMs) {
+            } else if (b.play_time_ms > 3LL * b.time_limit_ms + kSlackMs) {
                 g_run.result.failure = "the level neither ended nor went on";
+                Stop();
+            } else if (++g_run.away_frames, MAIN_ScreenIsOn(kBoard) && !b.board_paused) {
+                g_run.away_frames = 0;
+            } else if (g_run.away_frames > kAwayFrames) {
+                g_run.result.failure = "a window over the board waits for a click";
                 Stop();
             }
             break;
