@@ -77,6 +77,22 @@ gui_static_text = {
     text_score_tile = { { 0, 0, 0, "font_medium_gold", "+%i" } },
     text_add_life = { { 322, 60, 0, "font_medium_gold", "+1 life" } },
     a13_loading = { { 400, 548, 0, "font_medium_white", "Loading the myths..." } },
+    -- The main menu: the player button's caption, with the active player's
+    -- name and with none.
+    a2_change_name = { { 0, 0, 0, "font_medium_dark", "%s" }, { 0, 0, 0, "font_medium_dark", "New player" } },
+    -- The map: the names of the open and of the locked locations.
+    a3_location_name = {
+      { 200, 62, 0, "font_medium_white", "The Olive Shore" },
+      { 600, 62, 0, "font_medium_white", "The Windy Isles" },
+      { 600, 317, 0, "font_medium_white", "The Bronze Peaks" },
+      { 200, 317, 0, "font_medium_white", "The Realm of Tantalus" },
+    },
+    a3_location_name_locked = {
+      { 200, 62, 0, "font_medium_dark", "The Olive Shore" },
+      { 600, 62, 0, "font_medium_dark", "Locked" },
+      { 600, 317, 0, "font_medium_dark", "Locked" },
+      { 200, 317, 0, "font_medium_dark", "Locked" },
+    },
     -- The close request's question, from the top-left of its 380 x 220 panel.
     a22_sure = { { 190, 62, 0, "font_big", "Leave Oltravia?" },
                  { 190, 112, 0, "font_medium_dark", "Your progress is kept." } },
@@ -114,11 +130,11 @@ gui_static_text = {
     a11_mosaic_win_empty = { { 280, 40, 0, "font_big", "The mosaic is whole!" } },
     a11_mosaic_lose = { { 280, 40, 0, "font_big", "The mosaic stays broken" } },
     a11_hero_name = {
-      { 280, 338, 0, "font_medium_dark", "Perseus" },
-      { 280, 338, 0, "font_medium_dark", "Theseus" },
-      { 280, 338, 0, "font_medium_dark", "Heracles" },
-      { 280, 338, 0, "font_medium_dark", "Jason" },
+      { 280, 338, 0, "font_medium_dark", "Icarus" },
+      { 280, 338, 0, "font_medium_dark", "Achilles" },
       { 280, 338, 0, "font_medium_dark", "Odysseus" },
+      { 280, 338, 0, "font_medium_dark", "Jason" },
+      { 280, 338, 0, "font_medium_dark", "Heracles" },
     },
     -- Difficulty (screen 20), over its 460 x 300 panel.
     a20_dif = { { 230, 24, 0, "font_medium_dark", "How hard shall the trials be?" } },
@@ -207,6 +223,10 @@ gui_static_text = {
     a6_result_default_name = { { "Nobody" } },
     -- The file the chosen wallpaper is written to in the user's folder.
     a21_wallpaper_name = { { "oltravia_wallpaper" } },
+    -- Mosaic levels: the top bar's score and title, and the timer's label.
+    a1m_score = { { 700, 21, 0, "font_medium_white", "%s" } },
+    a1m_level = { { 400, 21, 0, "font_medium_white", "Mosaic" } },
+    a1m_timer = { { 240, 496, 0, "font_medium_dark", "Time" } },
     -- Wallpapers (board panel 560 x 440): each thumbnail's name under it,
     -- or how to earn it; the title as the window opens, after an unlock,
     -- and after a set the desktop did not take; the preview's hint.
@@ -283,15 +303,33 @@ gui_static_long = {
     -- The tile show comes round at least this often, in percent of its base
     -- time, however few tiles are left.
     a1_min_procent_pokaza_tile = { { 30 } },
-    -- Levels of the last location open at once.
-    a1_tantal_open_levels = { { 6 } },
+    -- The last location opens on the map once this many of its levels are
+    -- won (fewer than its levels, or it would never open), and the level
+    -- flow then comes back to the map to greet it.
+    a1_tantal_open_levels = { { 3 } },
     -- A new player's profile: lives, and the wallpapers open from the start.
     a0_profile_initial_lives = { { 5 } },
     a21_max_wallpapers = { { 5 } },
     a21_wallpaper_open = { { 1, 0, 0, 0, 0 } },
     -- The start screen goes on to the main menu by itself after this many ms.
     a13_time_go = { { 20000 } },
+    a2_change_name_num = { { 2 } },
+    a3_location_name_num = { { 4 } },
+    a3_location_name_locked_num = { { 4 } },
     a22_sure_num = { { 2 } },
+    -- Mosaic levels: the picture and its model slide in from off the screen
+    -- to their places; the warning starts with 15 s left; the bar fills at
+    -- the level start this many times faster than time runs, by difficulty.
+    a1m_mosaic_start_x1 = { { -440 } },
+    a1m_mosaic_start_y1 = { { 120 } },
+    a1m_mosaic_start_x2 = { { 40 } },
+    a1m_mosaic_start_y2 = { { 120 } },
+    a1m_mosaic_small_start_x1 = { { 820 } },
+    a1m_mosaic_small_start_y1 = { { 140 } },
+    a1m_mosaic_small_start_x2 = { { 540 } },
+    a1m_mosaic_small_start_y2 = { { 140 } },
+    a1m_timer_warning = { { 15000 } },
+    a1m_timer_growth_k = { { 80, 80, 80 } },
     -- Credits: the lines' path from the panel's top-left, and the time
     -- between the starts of two lines (ms).
     a12_string_x = { { 230 } },
@@ -347,6 +385,17 @@ gui_static_double = {
 textures = {
   TEXTURES = {
     a13_back = "pictures\\a13_back.png",
+    -- The start screen's logos and loading bar, the main menu and the fades'
+    -- halos (tools/gen_menu); the map (tools/gen_map). The main menu's and
+    -- the map's two textures each are given back at every close.
+    a13_logo_1 = "pictures\\a13_logo_1.png",
+    a13_logo_2 = "pictures\\a13_logo_2.png",
+    a13_bar = "pictures\\a13_bar.png",
+    mainmenu_1 = "pictures\\mainmenu_1.png",
+    mainmenu_2 = "pictures\\mainmenu_2.png",
+    scrconv_halo = "pictures\\scrconv_halo.png",
+    map = "pictures\\map.png",
+    map_back = "pictures\\map_back.png",
     -- Comics (tools/gen_comics): full-screen pages, comic 1 before the
     -- campaign, comic 2 at its end.
     a23_comics_1_0 = "pictures\\a23_comics_1_0.png",
@@ -402,6 +451,11 @@ textures = {
     back_mountains = "pictures\\back_mountains.png",
     back_underworld = "pictures\\back_underworld.png",
     backdrop_parts = "pictures\\backdrop_parts.png",
+    -- Mosaic levels (tools/gen_mosaic): the screen and the three pictures.
+    a1m_screen = "pictures\\a1m_screen.png",
+    a1m_picture_1 = "pictures\\a1m_picture_1.png",
+    a1m_picture_2 = "pictures\\a1m_picture_2.png",
+    a1m_picture_3 = "pictures\\a1m_picture_3.png",
     -- The wallpapers window's thumbnails, locks and marks (tools/gen_wallpapers).
     a21_wallpapers = "pictures\\a21_wallpapers.png",
     -- Message box (tools/gen_heroes): the mosaic boxes' hero portraits, their
@@ -431,6 +485,54 @@ textures = {
 sprites = {
   SPRITES = {
     a13_back = { "a13_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    -- The start screen: two logos, one after the other; the loading bar's
+    -- fill (cut to the progress), its frame and the light at the fill's end.
+    a13_logo_1 = { "a13_logo_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a13_logo_2 = { "a13_logo_2", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a13_loading = { "a13_bar", 0, 0, 400, 14, 1, "", 0, 200, 573, "", 0, 0 },
+    a13_loading_bar = { "a13_bar", 0, 20, 420, 28, 1, "", 0, 190, 566, "", 0, 0 },
+    a13_loading_end = { "a13_bar", 424, 20, 16, 22, 1, "", 1, 200, 580, "", -1001, -1001 },
+    -- The main menu, back to front: sky, mountains, the sea's glitter, the
+    -- sun, two hills; the clouds; columns, floor, beam, title, garland and
+    -- the diadems peeking over the five big buttons.
+    a2_back_6 = { "mainmenu_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a2_back_7 = { "mainmenu_1", 0, 600, 800, 150, 1, "", 0, 0, 230, "", 0, 0 },
+    a2_back_8 = { "mainmenu_1", 0, 750, 800, 80, 1, "", 1, 0, 380, "a2_glitter", 0, 0 },
+    a2_light = { "mainmenu_1", 800, 0, 224, 224, 1, "", 1, 560, 250, "a2_light", -1001, -1001 },
+    a2_back_9 = { "mainmenu_1", 0, 830, 420, 190, 1, "", 0, 0, 300, "", 0, 0 },
+    a2_back_10 = { "mainmenu_1", 420, 830, 420, 190, 1, "", 0, 380, 310, "", 0, 0 },
+    a2_cloud_1 = { "mainmenu_2", 0, 0, 1024, 110, 1, "", 0, 0, 0, "", 0, 0 },
+    a2_cloud_2 = { "mainmenu_2", 0, 110, 1024, 80, 1, "", 0, 0, 0, "", 0, 0 },
+    a2_back_1 = { "mainmenu_2", 0, 200, 90, 420, 1, "", 0, 10, 130, "", 0, 0 },
+    a2_back_2 = { "mainmenu_2", 90, 200, 90, 420, 1, "", 0, 700, 130, "", 0, 0 },
+    a2_back_3 = { "mainmenu_2", 180, 200, 800, 70, 1, "", 0, 0, 530, "", 0, 0 },
+    a2_back_4 = { "mainmenu_2", 180, 270, 800, 40, 1, "", 0, 0, 96, "", 0, 0 },
+    a2_back_5 = { "mainmenu_2", 180, 310, 420, 86, 1, "", 0, 190, 8, "", 0, 0 },
+    a2_back_11 = { "mainmenu_2", 600, 310, 300, 60, 1, "", 0, 250, 492, "", 0, 0 },
+    a2_diadem_play = { "mainmenu_2", 0, 640, 200, 50, 1, "", 0, 300, 150, "", 0, 0 },
+    a2_diadem_wallpapers = { "mainmenu_2", 200, 640, 200, 50, 1, "", 0, 300, 220, "", 0, 0 },
+    a2_diadem_myths = { "mainmenu_2", 400, 640, 200, 50, 1, "", 0, 300, 290, "", 0, 0 },
+    a2_diadem_trophies = { "mainmenu_2", 600, 640, 200, 50, 1, "", 0, 300, 360, "", 0, 0 },
+    a2_diadem_castle = { "mainmenu_2", 800, 640, 200, 50, 1, "", 0, 300, 430, "", 0, 0 },
+    -- The screen fades' halo 0: a ring as the screen darkens, rays as it
+    -- lights up.
+    scrconv_halo_0 = { "scrconv_halo", 0, 0, 256, 256, 1, "", 1, 400, 300, "", -1001, -1001 },
+    scrconv_halo_1 = { "scrconv_halo", 256, 0, 256, 256, 1, "", 1, 400, 300, "", -1001, -1001 },
+    -- The map: the locked world, the lit lands (centred on their
+    -- locations), the level points and markers (centred on the points) and
+    -- the glow that calls to the play button.
+    a3_map_back = { "map_back", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
+    a3_point = { "map", 0, 512, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_point_active = { "map", 32, 512, 32, 32, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_cursor = { "map", 160, 512, 40, 48, 1, "", 0, 0, 0, "a3_cursor", -1001, -1001 },
+    a3_point_selected = { "map", 64, 512, 48, 48, 1, "", 1, 0, 0, "a3_point_selected", -1001, -1001 },
+    a3_mosaic_active = { "map", 112, 512, 48, 48, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_mosaic_cursor = { "map", 200, 512, 48, 56, 1, "", 0, 0, 0, "a3_cursor", -1001, -1001 },
+    a3_play_anim = { "map", 256, 512, 96, 96, 1, "", 1, 710, 570, "a3_play_anim", -1001, -1001 },
+    a3_loc_active_0 = { "map", 0, 0, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_loc_active_1 = { "map", 380, 0, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_loc_active_2 = { "map", 0, 250, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
+    a3_loc_active_3 = { "map", 380, 250, 380, 250, 1, "", 0, 0, 0, "", -1001, -1001 },
     -- Comics: one page a texture, drawn from the top-left corner.
     a23_comics_1_0 = { "a23_comics_1_0", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
     a23_comics_1_1 = { "a23_comics_1_1", 0, 0, 800, 600, 1, "", 0, 0, 0, "", 0, 0 },
@@ -824,6 +926,42 @@ sprites = {
     back_column = { "backdrop_parts", 0, 128, 56, 220, 1, "", 0, 0, 0, "", -1001, -1001 },
     back_wave = { "backdrop_parts", 64, 128, 616, 48, 1, "", 0, 0, 0, "", -1000, -1000 },
     back_wave_fire = { "backdrop_parts", 64, 176, 616, 48, 1, "", 0, 0, 0, "", -1000, -1000 },
+    -- Mosaic levels (tools/gen_mosaic): the screen, drawn at the places
+    -- below from top-left corners; the picture lies at 40..440 x 120..420,
+    -- the model at 540..740 x 140..290, the timer bar at 48..448 x 452..472.
+    a1m_back = { "a1m_screen", 0, 0, 800, 600, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_back_element_1 = { "a1m_screen", 0, 600, 800, 44, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_back_element_2 = { "a1m_screen", 0, 644, 240, 200, 1, "", 0, 520, 110, "", -1000, -1000 },
+    a1m_timer_back = { "a1m_screen", 240, 644, 416, 36, 1, "", 0, 32, 444, "", -1000, -1000 },
+    a1m_timer = { "a1m_screen", 240, 680, 400, 20, 1, "", 0, 40, 452, "", -1000, -1000 },
+    a1m_timer_warning = { "a1m_screen", 240, 700, 400, 20, 1, "", 0, 40, 452, "", -1000, -1000 },
+    a1m_timer_cover = { "a1m_screen", 240, 720, 416, 36, 1, "", 0, 32, 444, "", -1000, -1000 },
+    a1m_timer_point = { "a1m_screen", 656, 644, 8, 20, 1, "", 1, 0, 0, "", -1000, -1000 },
+    a1m_shadow_top = { "a1m_screen", 0, 844, 800, 14, 1, "", 0, 0, 44, "", -1000, -1000 },
+    a1m_shadow_big_top = { "a1m_screen", 0, 860, 400, 10, 1, "", 0, 40, 120, "", -1000, -1000 },
+    a1m_shadow_big_right = { "a1m_screen", 1000, 0, 10, 300, 1, "", 0, 430, 120, "", -1000, -1000 },
+    a1m_shadow_small_top = { "a1m_screen", 0, 872, 200, 8, 1, "", 0, 540, 140, "", -1000, -1000 },
+    a1m_shadow_small_right = { "a1m_screen", 1012, 0, 8, 150, 1, "", 0, 732, 140, "", -1000, -1000 },
+    a1m_menu_hover = { "a1m_screen", 0, 890, 96, 32, 4, 100, 0, 0, 0, "", 0, 0 },
+    a1m_menu_press = { "a1m_screen", 0, 922, 96, 32, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- Piece set 0 (100 x 75 pieces): the cursor, the cover of a piece out of
+    -- place and the glow of a piece set in place.
+    a1m_cursor_0 = { "a1m_screen", 800, 600, 100, 75, 1, "", 0, 0, 0, "a1m_cursor", -1000, -1000 },
+    a1m_close_0 = { "a1m_screen", 800, 680, 100, 75, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_effect_0 = { "a1m_screen", 900, 600, 100, 75, 1, "", 2, 0, 0, "", -1000, -1000 },
+    -- The three pictures: whole, in place (open), out of place (closed), the model.
+    a1m_mosaic_1 = { "a1m_picture_1", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_open_1 = { "a1m_picture_1", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_close_1 = { "a1m_picture_1", 0, 300, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_small_1 = { "a1m_picture_1", 400, 0, 200, 150, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_2 = { "a1m_picture_2", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_open_2 = { "a1m_picture_2", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_close_2 = { "a1m_picture_2", 0, 300, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_small_2 = { "a1m_picture_2", 400, 0, 200, 150, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_3 = { "a1m_picture_3", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_open_3 = { "a1m_picture_3", 0, 0, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_close_3 = { "a1m_picture_3", 0, 300, 400, 300, 1, "", 0, 0, 0, "", -1000, -1000 },
+    a1m_mosaic_small_3 = { "a1m_picture_3", 400, 0, 200, 150, 1, "", 0, 0, 0, "", -1000, -1000 },
     -- Level summary: each hero's shadow and lit shadow over the place of his
     -- portrait (the message box's hero pictures above, which the summary
     -- shares); the tip window's arrow, its point the hot spot.
@@ -858,6 +996,75 @@ sprites = {
 -- Every delay is at least 1 ms.
 FX = {
   no_fx = {},
+
+  -- The start screen. A logo comes in, and its pause curve holds it for
+  -- two seconds (a key or a click takes the hold away); the play picture
+  -- fades in once loading is done.
+  a13_logo = {
+    stopflags = 1, lifetime = 700,
+    pause = { type = 1, param = 0, data = { 0, 1, 1, 500, 1, 1, 500, 0, 0, 2500, 0, 0, 2500, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 500, 255, 255, 700, 255, 255 } },
+  },
+  a13_play = {
+    stopflags = 1, lifetime = 800,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 800, 255, 255 } },
+  },
+  -- The main menu: the sun breathes, the sea glitters.
+  a2_light = {
+    hscale = { type = 1, param = 0, period = 4000, data = { 0, 0.95, 0.95, 2000, 1.1, 1.1, 4000, 0.95, 0.95 } },
+    color_a = { type = 1, param = 0, period = 4000, data = { 0, 200, 200, 2000, 255, 255, 4000, 200, 200 } },
+  },
+  a2_glitter = {
+    color_a = { type = 1, param = 0, period = 1800, data = { 0, 120, 120, 900, 230, 230, 1800, 120, 120 } },
+  },
+  -- Halo 0 of the screen fades: a ring grows as the screen darkens and is
+  -- gone before it is black; rays flash out as it begins to light up.
+  scrconv_halo_dark = {
+    stopflags = 1, lifetime = 500,
+    hscale = { type = 1, param = 0, data = { 0, 0.4, 0.4, 500, 1.6, 1.6 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 450, 0, 0 } },
+  },
+  scrconv_halo_light = {
+    stopflags = 1, lifetime = 500,
+    hscale = { type = 1, param = 0, data = { 0, 1, 1, 160, 2.2, 2.2 } },
+    angle = { type = 1, param = 0, data = { 0, 0, 0, 160, 20, 20 } },
+    color_a = { type = 1, param = 0, data = { 0, 200, 200, 160, 0, 0, 500, 0, 0 } },
+  },
+  -- The map: the markers and the hovered point pulse, the play glow calls;
+  -- a newly reached location lights up under a spreading halo.
+  a3_cursor = {
+    hscale = { type = 1, param = 0, period = 900, data = { 0, 1, 1, 450, 1.15, 1.15, 900, 1, 1 } },
+  },
+  a3_point_selected = {
+    hscale = { type = 1, param = 0, period = 700, data = { 0, 0.8, 0.8, 350, 1.2, 1.2, 700, 0.8, 0.8 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255 } },
+  },
+  a3_play_anim = {
+    hscale = { type = 1, param = 0, period = 1400, data = { 0, 0.9, 0.9, 700, 1.3, 1.3, 1400, 0.9, 0.9 } },
+    color_a = { type = 1, param = 0, period = 1400, data = { 0, 60, 60, 700, 230, 230, 1400, 60, 60 } },
+  },
+  a3_add_hero = {
+    stopflags = 1, lifetime = 1200,
+    hscale = { type = 1, param = 0, data = { 0, 0.85, 0.85, 600, 1.06, 1.06, 1200, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 600, 255, 255 } },
+  },
+  a3_add_tantal = {
+    stopflags = 1, lifetime = 1600,
+    hscale = { type = 1, param = 0, data = { 0, 0.8, 0.8, 800, 1.08, 1.08, 1600, 1, 1 } },
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 800, 255, 255 } },
+    color_g = { type = 1, param = 0, data = { 0, 150, 150, 1600, 255, 255 } },
+  },
+  a3_add_hero_halo = {
+    stopflags = 1, lifetime = 1500,
+    hscale = { type = 1, param = 0, data = { 0, 2, 2, 1500, 18, 18 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 1500, 0, 0 } },
+  },
+  a3_add_tantal_halo = {
+    stopflags = 1, lifetime = 2000,
+    hscale = { type = 1, param = 0, data = { 0, 2, 2, 2000, 24, 24 } },
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 2000, 0, 0 } },
+    color_b = { type = 1, param = 0, data = { 0, 120, 120, 2000, 120, 120 } },
+  },
 
   -- The screen fades: the overlay's alpha over half a second.
   SCRCONV_FADING_DARK = {
@@ -1679,6 +1886,40 @@ FX = {
     stopflags = 1, lifetime = 2000,
     color_a = { type = 1, param = 0, data = { 0, 0, 0, 200, 255, 255, 1700, 255, 255, 2000, 0, 0 } },
   },
+  -- Mosaic levels: the picture and its model slide in from the sides; a
+  -- swap's two pieces fly at a pace that brings every swap home in about
+  -- half a second; a piece set in place melts from its closed look and glows.
+  a1m_mosaic_in = {
+    stopflags = 2, pos = { -390, 120, 40, 120 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 1, data = { 0, 2600, 2600, 100, 500, 500 } },
+  },
+  a1m_mosaic_small_in = {
+    stopflags = 2, pos = { 820, 140, 540, 140 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 1, data = { 0, 1600, 1600, 100, 300, 300 } },
+  },
+  a1m_select_done = {
+    stopflags = 2, pos = { 40, 120, 140, 120 },
+    motion = { type = 1 },
+    velocity = { type = 1, param = 0, data = { 0, 600, 600 } },
+  },
+  a1m_mosaic_open = {
+    stopflags = 1, lifetime = 500,
+    color_a = { type = 1, param = 0, data = { 0, 255, 255, 500, 0, 0 } },
+  },
+  a1m_effect = {
+    stopflags = 1, lifetime = 700,
+    color_a = { type = 1, param = 0, data = { 0, 0, 0, 150, 255, 255, 700, 0, 0 } },
+  },
+  a1m_cursor = {
+    color_a = { type = 1, param = 0, period = 900, data = { 0, 255, 255, 450, 130, 130, 900, 255, 255 } },
+  },
+  -- The timer bar's picture: frame 0 the bar, frame 1 its warning look; the
+  -- mosaic sets the frame itself.
+  a1m_timer_warning = {
+    counter = { 0, 0, 0, 1, 0, -10000, 0, 0, 0, 100000 },
+  },
 
   -- Level summary. The tiles fly from the basket into the hero's niche (the
   -- window opens centred: the hero's middle is at 400, 303); the pages
@@ -1884,6 +2125,13 @@ ps = {
     ps_torch = { 100, 250, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
     ps_trail = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "trail", 0, 0 },
     ps_glow = { 400, 300, 0, 0, false, -1, 0, 0, 1, 300, "glow", 0, 0 },
+    -- The map: the fires of its two braziers, and the burst over the altar
+    -- that greets a newly reached location (the last one's is larger).
+    a3_torch_left = { 40, 30, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    a3_torch_right = { 760, 30, 0, 0, false, 1, 4, 2, 2, 0, "flame", 0, 0, "glow", 0, -8 },
+    a3_map_torch_new_hero = { 400, 255, 1500, 1500, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0 },
+    a3_map_torch_new_tantal = { 400, 255, 2000, 2000, true, -1, 0, 0, 1, 0, "sparks", 0, 0, "star_burst", 0, 0,
+      "bolt_flash", 0, 0 },
     -- Buttons: always and hover systems start at once (no delay); a press
     -- system is one short burst that ends by itself, a new one per press.
     ps_button_glow = { 0, 0, 0, 0, false, -1, 0, 0, 1, 0, "glow", 0, 0 },
@@ -2025,6 +2273,9 @@ gui = {
     -- A hero medallion: frame 0 shows nothing, hovering lights a ring round it.
     button_hero = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  4, 3,  8, 4, 80, 80,
                     "a1_hero_button_hover", "a1_hero_button_press" },
+    -- Mosaic levels: the menu tablet, a type of its own since the mosaic frees its pictures.
+    a1m_stat_menu = { 0, 0,  0, 0,  1, 1,  30, 25, 30, 30,  4, 3,  5, 4, 86, 24,
+                      "a1m_menu_hover", "a1m_menu_press" },
   },
 }
 
@@ -2036,6 +2287,33 @@ gui_ld = {
   BUTTONS = {
     -- Start screen (no window).
     a13_play = { "button_intro", 400, 500, 0, "Play", "font_big", "font_big", "font_big", true, "ps_button_glow" },
+    -- Main menu (no window): the player's name over the beam, the five big
+    -- buttons in a column under their diadems, four more on the terrace.
+    a2_change_name = { "button_stone", 400, 118, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                       true, "", "", "ps_button_press" },
+    a2_play = { "button_gold", 400, 190, 0, "Play", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
+    a2_wallpapers = { "button_gold", 400, 260, 0, "Wallpapers", "font_medium_dark", "font_medium_white",
+                      "font_medium_dark", true, "", "", "ps_button_press" },
+    a2_myths = { "button_gold", 400, 330, 0, "Myths", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                 true, "", "", "ps_button_press" },
+    a2_trophies = { "button_gold", 400, 400, 0, "Trophies", "font_medium_dark", "font_medium_white",
+                    "font_medium_dark", true, "", "", "ps_button_press" },
+    a2_castle = { "button_gold", 400, 470, 0, "Castle", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                  true, "", "", "ps_button_press" },
+    a2_options = { "button_stone", 130, 565, 0, "Options", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+                   true, "", "", "ps_button_press" },
+    a2_hiscores = { "button_stone", 300, 565, 0, "Best scores", "font_medium_dark", "font_medium_gold",
+                    "font_medium_dark", true, "", "", "ps_button_press" },
+    a2_help = { "button_stone", 500, 565, 0, "Help", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                "", "", "ps_button_press" },
+    a2_exit = { "button_stone", 670, 565, 0, "Exit", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                "", "", "ps_button_press" },
+    -- Map (no window): back to the menu at the left, play at the right.
+    a3_menu = { "button_stone", 90, 570, 0, "Menu", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+                "", "", "ps_button_press" },
+    a3_play = { "button_gold", 710, 570, 0, "Play", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+                "", "ps_button_hover", "ps_button_press" },
     -- Full screens' close medallions (no window).
     a24_close = { "button_close", 764, 36, 0, "", "font_small_white", "font_small_white", "font_small_white", true,
                   "", "", "ps_button_press" },
@@ -2077,6 +2355,9 @@ gui_ld = {
                         true },
     a1_stat_geroy_2 = { "button_hero", 60, 430, 0, "", "font_small_white", "font_small_white", "font_small_white",
                         true },
+    -- Mosaic levels: the menu tablet in the top bar's left corner.
+    a1m_stat_menu = { "a1m_stat_menu", 60, 22, 0, "Menu", "font_medium_dark", "font_medium_white", "font_medium_dark",
+                      true },
 
     -- Exit confirmation, return to the menu, delete player, close request: yes / no.
     a10_yes = { "button_gold", 102, 176, 0, "Yes", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
@@ -2145,11 +2426,11 @@ gui_ld = {
     a16_add_cancel = { "button_stone", 318, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold",
                        "font_medium_dark", true, "", "", "ps_button_press" },
     -- Help: OK of the short and of the full help, credits of the full help.
-    a18_ok = { "button_gold", 580, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok = { "button_gold", 584, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                "", "ps_button_hover", "ps_button_press" },
-    a18_ok2 = { "button_gold", 580, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
+    a18_ok2 = { "button_gold", 584, 456, 0, "OK", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
-    a18_credits = { "button_stone", 420, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
+    a18_credits = { "button_stone", 440, 456, 0, "Credits", "font_medium_dark", "font_medium_gold",
                     "font_medium_dark", true, "", "", "ps_button_press" },
     -- Options: done.
     a5_done = { "button_gold", 280, 396, 0, "Done", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
@@ -2283,7 +2564,7 @@ gui.CHECKS = {
 }
 gui_ld.CHECKS = {
   -- Help (help panel 680 x 500), bottom left: ticked = no help before levels.
-  a18_show = { "check_box", 40, 440, 1, "Do not show the help before levels", "font_medium_dark",
+  a18_show = { "check_box", 40, 440, 1, "No help before levels", "font_medium_dark",
                "font_medium_dark", "font_medium_dark", false, true },
   -- Tips (panels 340 x 170 and 440 x 240; the big one holds every tip),
   -- bottom left: ticked = tips off.
@@ -2484,6 +2765,16 @@ windows_sd = {
   a8_tip_big = tip("tip_back_big", 440, 240),
 }
 
+-- Screen transitions: halo i is entry i + 1, { sprite drawn while the
+-- screen darkens, sprite drawn while it lights up, their two effects }.
+-- Every fade between full screens starts halo 0.
+scrconv = {
+  DATA = {
+    halo = {
+      { "scrconv_halo_0", "scrconv_halo_1", "scrconv_halo_dark", "scrconv_halo_light" },
+    },
+  },
+}
 --------------------------------------------------------- trophies screen ----
 -- The hall of trophies (tools/gen_trophies): twenty trophies in five columns
 -- and four rows, centred 110 px apart from (180, 170); each stands under an

@@ -485,38 +485,43 @@ levels_mosaic = {  -- { picture, piece set }
 ------------------------------------------------------------------ map ----
 -- Arrays are 1-based: entry i + 1 belongs to location or level i.
 
+-- The map of the sample world: location i + 1 is a land centred on its
+-- location point (its lit picture is centred there), the snake of its six
+-- levels winding across it, left to right in the top row and right to left
+-- in the bottom row (tools/gen_map draws the same places).
 a3_map_data = {
-  A3_LOCATION_X = { 60, 430, 120, 470 },
-  A3_LOCATION_Y = { 60, 40, 320, 310 },
+  A3_LOCATION_X = { 200, 600, 600, 200 },
+  A3_LOCATION_Y = { 145, 145, 400, 400 },
   A3_LEVEL_X = {},
   A3_LEVEL_Y = {},
   A3_LEVEL_W = {},
   A3_LEVEL_H = {},
+  -- The marker stands above the current level's point; a click inside the
+  -- box round the point starts the level.
   A3_CURSOR_DX = 0,
-  A3_CURSOR_DY = -30,
-  A3_CURSOR_CHECK_DX = -20,
-  A3_CURSOR_CHECK_DY = -20,
-  A3_CURSOR_CHECK_W = 40,
-  A3_CURSOR_CHECK_H = 40,
-  -- Hover shapes of the locations: { 1, cx, cy, r } a circle, { 0, left, top, w, h } a box.
+  A3_CURSOR_DY = -34,
+  A3_CURSOR_CHECK_DX = -22,
+  A3_CURSOR_CHECK_DY = -22,
+  A3_CURSOR_CHECK_W = 44,
+  A3_CURSOR_CHECK_H = 44,
+  -- The lands' click areas: { 1, cx, cy, r } a circle, { 0, left, top, w, h } a box.
   a3_location_desc = {
-    { 1, 170, 160, 110 },
-    { 1, 560, 150, 110 },
-    { 0, 120, 320, 230, 200 },
-    { 0, 470, 310, 260, 220 },
+    { 0, 20, 30, 360, 230 },
+    { 0, 420, 30, 360, 230 },
+    { 0, 420, 285, 360, 230 },
+    { 0, 20, 285, 360, 230 },
   },
 }
 
--- The levels of a location wind across its quarter of the map.
 for n = 1, LEVELS do
   local location = math.floor((n - 1) / LEVELS_PER_LOCATION)
   local step = (n - 1) % LEVELS_PER_LOCATION
-  local left = (location % 2) * 400
-  local top = math.floor(location / 2) * 300
-  a3_map_data.A3_LEVEL_X[n] = left + 70 + step * 52
-  a3_map_data.A3_LEVEL_Y[n] = top + 200 + ((step % 2 == 0) and 0 or -40)
-  a3_map_data.A3_LEVEL_W[n] = 18
-  a3_map_data.A3_LEVEL_H[n] = 18
+  local cx = a3_map_data.A3_LOCATION_X[location + 1]
+  local cy = a3_map_data.A3_LOCATION_Y[location + 1]
+  a3_map_data.A3_LEVEL_X[n] = location < 2 and cx - 150 + step * 60 or cx + 150 - step * 60
+  a3_map_data.A3_LEVEL_Y[n] = cy + 20 + ((step % 2 == 0) and 28 or -28)
+  a3_map_data.A3_LEVEL_W[n] = 16
+  a3_map_data.A3_LEVEL_H[n] = 16
 end
 
 ---------------------------------------------------------------- texts ----
@@ -532,7 +537,16 @@ end
 --------------------------------------------------------------- screens ----
 -- Filled by the screens that read them.
 
-a2_mainmenu = {}
+-- The main menu: the near clouds move a pixel every 40 ms, the far ones
+-- every 70 ms (at least 1); the near strip repeats after 1024 - 160 pixels.
+a2_mainmenu = {
+  cloud_1_vel = 40,
+  cloud_2_vel = 70,
+  cloud_offset = 160,
+  cloud_1_y = 40,
+  cloud_2_y = 150,
+  cloud_limit_x1 = 0,
+}
 -- Help: where the demo's tiles fly to, the basket, from the window's top-left.
 a18_help = {
   basket_xy = { 506, 96 },
@@ -612,6 +626,10 @@ a26_castle = {
   },
 }
 
+-- The main menu: the caption over the fade to the castle.
+texts.GUI = texts.GUI or {}
+texts.GUI.screen_loading = "Loading..."
+
 -------------------------------------------------------- tip window ----
 -- The tip window (screen 8): shared layout, the triggers' delays (ms) and
 -- thresholds, and one record per tip. Records: texts { font, x, y, align,
@@ -640,9 +658,10 @@ a8_tip_data = {
       "tip_theseus_level", "tip_heracles_level",
     },
     window = "a8_tip_big",
-    -- The arrow's point is the spot; the window sits beside its tail.
+    -- The arrow's point is the spot; the window sits beside its tail, a
+    -- little back toward the middle so that it stays on the screen.
     arrow_pointer_d = { 0, 0 },
-    arrow_d_1 = { 44, 44 }, arrow_d_2 = { -44, 44 }, arrow_d_3 = { -44, -44 }, arrow_d_4 = { 44, -44 },
+    arrow_d_1 = { -60, 44 }, arrow_d_2 = { 60, 44 }, arrow_d_3 = { 60, -44 }, arrow_d_4 = { -60, -44 },
     arrow_angle = { 315, 45, 135, 225 },
     text_start_xy = { 20, 22 },
     font = "font_medium_dark",

@@ -3,7 +3,7 @@
 // back, its gilded frame with a Greek-key band and an open middle, two
 // bronze torch stands with painted flames, and five hero portraits — a
 // helmeted head in profile over a sky of its own colour, each with an
-// attribute of its own.
+// attribute of its own (Icarus, Achilles, Odysseus, Jason, Heracles).
 // Usage: gen_heroes GAME_FOLDER
 // The layout below is the one the SPRITES rows of q_engine_data.lua name.
 #include <cmath>
@@ -116,14 +116,14 @@ void Torch(cairo_t* cr, bool mirrored) {
 
 struct Hero {
     Rgb sky_top, sky_bottom, crest;
-    int attribute;  // 0 shield, 1 thread ball, 2 club, 3 fleece, 4 oar
+    int attribute;  // 0 shield, 1 wing, 2 club, 3 fleece, 4 oar
 };
 const Hero kHeroList[kHeroes] = {
-    {{0.40, 0.62, 0.86}, {0.90, 0.86, 0.70}, {0.75, 0.12, 0.10}, 0},
-    {{0.30, 0.45, 0.70}, {0.78, 0.70, 0.60}, {0.15, 0.30, 0.60}, 1},
-    {{0.85, 0.55, 0.25}, {0.95, 0.85, 0.55}, {0.55, 0.30, 0.10}, 2},
-    {{0.25, 0.55, 0.55}, {0.80, 0.90, 0.80}, {0.85, 0.65, 0.15}, 3},
-    {{0.20, 0.30, 0.55}, {0.55, 0.70, 0.85}, {0.20, 0.50, 0.25}, 4},
+    {{0.40, 0.62, 0.86}, {0.90, 0.86, 0.70}, {0.75, 0.12, 0.10}, 1},  // Icarus: a wing
+    {{0.30, 0.45, 0.70}, {0.78, 0.70, 0.60}, {0.15, 0.30, 0.60}, 0},  // Achilles: a shield
+    {{0.20, 0.30, 0.55}, {0.55, 0.70, 0.85}, {0.20, 0.50, 0.25}, 4},  // Odysseus: an oar
+    {{0.25, 0.55, 0.55}, {0.80, 0.90, 0.80}, {0.85, 0.65, 0.15}, 3},  // Jason: the fleece
+    {{0.85, 0.55, 0.25}, {0.95, 0.85, 0.55}, {0.55, 0.30, 0.10}, 2},  // Heracles: a club
 };
 
 // A helmeted head in profile, facing right, in black-figure style.
@@ -178,15 +178,20 @@ void Attribute(cairo_t* cr, int kind) {
             cairo_set_line_width(cr, 2);
             cairo_stroke(cr);
             break;
-        case 1:  // ball of thread with its trailing end
-            cairo_arc(cr, 30, 160, 14, 0, 2 * M_PI);
-            Source(cr, Rgb{0.85, 0.15, 0.12});
-            cairo_fill(cr);
-            cairo_move_to(cr, 40, 170);
-            cairo_curve_to(cr, 70, 186, 100, 160, 150, 178);
-            Source(cr, Rgb{0.85, 0.15, 0.12});
-            cairo_set_line_width(cr, 2);
-            cairo_stroke(cr);
+        case 1:  // a wing of feathers and wax
+            for (int i = 0; i < 5; ++i) {
+                cairo_save(cr);
+                cairo_translate(cr, 34, 150);
+                cairo_rotate(cr, -1.2 + 0.22 * i);
+                cairo_scale(cr, 1, 0.28);
+                cairo_arc(cr, 0, -40 + 4 * i, 40 - 4 * i, 0, 2 * M_PI);
+                cairo_restore(cr);
+                Source(cr, Rgb{0.96, 0.94, 0.88});
+                cairo_fill_preserve(cr);
+                Source(cr, Rgb{0.70, 0.62, 0.45});
+                cairo_set_line_width(cr, 1);
+                cairo_stroke(cr);
+            }
             break;
         case 2:  // club
             cairo_move_to(cr, 20, 186);

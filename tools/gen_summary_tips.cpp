@@ -15,7 +15,7 @@ namespace {
 
 using tools::Rgb;
 
-constexpr int kHeroes = 5;  // four locations and the hero after the last
+constexpr int kHeroes = 5;                     // four locations and the hero after the last
 constexpr int kFigureW = 160, kFigureH = 190;  // the portraits' size
 constexpr int kArrowW = 48, kArrowH = 64;
 bool g_ok = true;

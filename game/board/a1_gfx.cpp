@@ -12,6 +12,7 @@
 #include "game/board/a1_hero_draw.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_state.h"
+#include "game/board/a1_tips.h"
 #include "game/board/a1_tuning.h"
 
 A1_CellGfx a1_cell_gfx[A1_CELLS];
@@ -304,6 +305,10 @@ public:
         SCRCONV_StartHalo(0);
     }
     void FadeCaption(const char* font, const char* text) override { SCRCONV_SetText(400, 300, font, text); }
+    void MosaicGo() override {
+        a1_tip_mosaic_go(&a1_fly_pool, a1_fly_pool.AddText("a1_text_mosaic_go", 0, -1000, -1000, -1000, -1000, 0,
+                                                           "a1_text_go"));
+    }
 };
 
 EngineView g_engine_view;

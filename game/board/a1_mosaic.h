@@ -1,4 +1,6 @@
-// Mosaic levels.
+// Mosaic levels: a picture cut into pieces that the player swaps back into
+// place against the level timer. The board's handlers hand over to these on
+// a level whose mode is 1.
 #pragma once
 
 void a1m_begin();
@@ -7,12 +9,15 @@ void a1m_update();
 void a1m_draw();
 void a1m_input();
 
-// What the level start and finish ask of a mosaic level: the level's
-// picture number, every piece placed, the two piece effects at rest, the
-// GO text (which arms its tip), and the outcome stored in the profile.
-int a1m_picture();
-bool a1m_complete();
-bool a1m_pieces_settled();
-void a1m_show_go();
+// Loads the level, its pictures and HUD, shuffles the pieces and begins the
+// level-start sequence.
+void a1m_start();
+// The draw callback's part; 1.
+int a1m_render();
 // A finished mosaic level into the profile of the current game mode.
 void a1m_progress_store(int level);
+
+// For the level sequences: every piece is in place; both picture slide-ins
+// have ended.
+bool a1m_all_placed();
+bool a1m_slide_in_done();

@@ -18,6 +18,7 @@
 #include "game/board/a1_hud.h"
 #include "game/board/a1_input.h"
 #include "game/board/a1_mosaic.h"
+#include "game/board/a1m_rules.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_score.h"
 #include "game/board/a1_state.h"
@@ -113,7 +114,7 @@ void IntroStep() {
     switch (b.intro_step) {
         case 0:
             b.elapsed_ms = b.time_limit_ms - 1;
-            if (!a11_skip_start_box) a11_open(8, a1m_picture());
+            if (!a11_skip_start_box) a11_open(8, a1m_state.picture);
             a11_skip_start_box = false;
             break;
         case 1:
@@ -122,7 +123,7 @@ void IntroStep() {
             break;
         case 2:
             b.intro_running = false;
-            a1m_show_go();
+            a1_view().MosaicGo();
             view.PlaySound("big_text_go");
             break;
     }
@@ -327,7 +328,7 @@ void MosaicWinStep() {
             view.CursorVisible(true);
             a1_bigtext_add("", 0, 0, A1_BT_MOSAIC_COMPLETE, 0);
             break;
-        case 1: a11_open(9, a1m_picture()); break;
+        case 1: a11_open(9, a1m_state.picture); break;
         case 2: {
             SaveProgress(b.current_level + 1);
             const int w = b.award_wallpaper;
@@ -354,7 +355,7 @@ void MosaicLoseStep() {
             SaveProgress(b.current_level);
             a1_bigtext_add("", 0, 0, A1_BT_MOSAIC_LOST, 0);
             break;
-        case 1: a11_open(10, a1m_picture()); break;
+        case 1: a11_open(10, a1m_state.picture); break;
         case 2:
             b.current_level += 1;
             a1_campaign_finished = false;
@@ -425,7 +426,7 @@ void a1_level_intro_update() {
     else if (b.intro_step == 0)
         next = !b.board_paused;
     else if (b.intro_step == 1)
-        next = !b.timer_growth && a1m_pieces_settled();
+        next = !b.timer_growth && a1m_slide_in_done();
     if (!next) return;
     ++b.intro_step;
     a1_level_intro_step();
@@ -518,7 +519,7 @@ void a1_level_end_check() {
     A1_Board& b = a1_board;
     if (b.intro_running || b.end_running) return;
     if (Mosaic()) {
-        if (a1m_complete())
+        if (a1m_all_placed())
             a1_level_end_begin(kWin);
         else if (b.elapsed_ms >= b.time_limit_ms)
             a1_level_end_begin(kLoseLife);

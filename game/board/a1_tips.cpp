@@ -27,17 +27,21 @@ struct TipState {
     bool armed[kTips] = {};
     int timer[kTips] = {};
     Point target[kTips];  // the spot kept when the tip armed
-    int tile_count = 0;    // tiled cells when tips 8/9 armed
+    int tile_count = 0;   // tiled cells when tips 8/9 armed
     int hero_start_timer = 0;
     bool tip1_shown = false;
     const CFXPool* mosaic_pool = nullptr;
     int mosaic_text = 0;
-    bool surveyed[2] = {};   // tips 21, 22
+    bool surveyed[2] = {};  // tips 21, 22
     bool both_goals[2] = {};
 };
 
 TipState g_tips;
 int (*g_sink)(tip_request) = nullptr;
+
+// ---------------------------------------------------------------------------
+// Delays, timers and board scans
+// ---------------------------------------------------------------------------
 
 int Data(const char* key) {
     int v = 0;
@@ -140,6 +144,10 @@ bool KeptSpot(int tip, const char* delay_key, Find find) {
     Send(tip, g_tips.target[tip]);
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// The tips
+// ---------------------------------------------------------------------------
 
 bool Tip3() {
     if (!g_tips.armed[3]) return false;
@@ -291,8 +299,8 @@ bool Try(int tip) {
     return false;
 }
 
-constexpr int kBoardOrder[] = {2,  3,  4,  5,  6,  7,  23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33, 34,
-                               35, 36, 8,  10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22};
+constexpr int kBoardOrder[] = {2,  3,  4,  5, 6,  7,  23, 24, 25, 26, 27, 28, 29, 30, 31, 32, 33,
+                               34, 35, 36, 8, 10, 11, 12, 13, 14, 16, 17, 18, 19, 20, 21, 22};
 
 void MosaicCheck() {
     if (Wanted(0) && g_tips.armed[0] && !(g_tips.mosaic_pool && g_tips.mosaic_pool->Exists(g_tips.mosaic_text))) {
@@ -320,6 +328,10 @@ bool AnyElementMoving() {
 bool TipsOn() { return a0_profile.is_show_tips; }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// Checks and arming events
+// ---------------------------------------------------------------------------
 
 void a1_tips_reset() { g_tips = TipState{}; }
 void a1_tip_reset() { a1_tips_reset(); }

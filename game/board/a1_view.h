@@ -167,6 +167,8 @@ public:
     virtual void Fade(int /*id*/) {}
     virtual void Halo() {}
     virtual void FadeCaption(const char* /*font*/, const char* /*text*/) {}
+    // The mosaic's GO text, whose end the start tip waits for.
+    virtual void MosaicGo() {}
 };
 
 A1_View& a1_view();

@@ -145,7 +145,8 @@ int a7_take_level_best(int game_mode, int level, int score, int time, const char
     // Names go in as Lua strings, so any name reads back as it is.
     const std::string score_line =
         "score = { " + a0_lua_string(best.score_name) + ", " + std::to_string(best.score) + " };";
-    const std::string time_line = "time = { " + a0_lua_string(best.time_name) + ", " + std::to_string(best.time) + " };";
+    const std::string time_line =
+        "time = { " + a0_lua_string(best.time_name) + ", " + std::to_string(best.time) + " };";
     INI_SetStr(score_line.c_str());
     INI_SetStr(time_line.c_str());
     INI_SetUserPath();
@@ -218,9 +219,9 @@ bool LoadHeroFrame() {
     char shadow[32], filled[32];
     std::snprintf(shadow, sizeof shadow, "hero_shadow_%i", g_loc.shadow + 1);
     std::snprintf(filled, sizeof filled, "hero_shadow_filled_%i", g_loc.shadow + 1);
-    if (!LoadAnchored(g_back, "hero_back") || !LoadAnchored(g_frame, "hero_frame") ||
-        !LoadAnchored(g_shadow, shadow) || !LoadAnchored(g_shadow_filled, filled) ||
-        !LoadAnchored(g_torch_left, "hero_torch_left") || !LoadAnchored(g_torch_right, "hero_torch_right"))
+    if (!LoadAnchored(g_back, "hero_back") || !LoadAnchored(g_frame, "hero_frame") || !LoadAnchored(g_shadow, shadow) ||
+        !LoadAnchored(g_shadow_filled, filled) || !LoadAnchored(g_torch_left, "hero_torch_left") ||
+        !LoadAnchored(g_torch_right, "hero_torch_right"))
         return false;
     g_torch_ps = g_particles.Add("hero_torch", TorchX(), TorchY(), false);
     return true;
@@ -356,14 +357,15 @@ int a7_open(level_result result) {
     } catch (const KVLE_LuaError&) {
     }
     g_window = WIN_Add(layout, -1000, -1000, true);
+    if (g_window < 0) return FatalImage();  // no window to show the summary in
     g_result = result;
     g_elapsed = 0;
     g_result_page = false;
     g_hero_shown = g_hero_animation = false;
 
     g_tiles_fx.StartByName("a7_tiles", -1000, -1000, -1000, -1000);
-    g_tiles_ps = g_particles.Add("a7_tiles", static_cast<int>(g_tiles_fx.GetX()), static_cast<int>(g_tiles_fx.GetY()),
-                                 false);
+    g_tiles_ps =
+        g_particles.Add("a7_tiles", static_cast<int>(g_tiles_fx.GetX()), static_cast<int>(g_tiles_fx.GetY()), false);
     a1_board.basket_hidden = true;
     a1_board.basket_refresh = true;
 

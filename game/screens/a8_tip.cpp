@@ -68,6 +68,10 @@ bool g_check = false;
 CGuiButton g_ok;
 CGuiCheck g_show;
 
+// ---------------------------------------------------------------------------
+// Reading the tip record
+// ---------------------------------------------------------------------------
+
 KVLE_LuaValue TipData() { return a0_gamedata.GetGlobal("a8_tip_data"); }
 KVLE_LuaValue Common(const char* key) { return TipData().IndexByName("COMMON").IndexByName(key); }
 
@@ -83,6 +87,7 @@ bool Flag(const KVLE_LuaValue& record, const char* key) {
 struct Pair {
     int x, y;
 };
+Pair g_ok_pos{0, 0};
 Pair CommonPair(const char* key) {
     const KVLE_LuaValue v = Common(key);
     return {v.IndexByInt(1).ToInt(), v.IndexByInt(2).ToInt()};
@@ -126,6 +131,10 @@ void ReadImages(const KVLE_LuaValue& record) {
     }
 }
 
+// ---------------------------------------------------------------------------
+// The tip's pictures
+// ---------------------------------------------------------------------------
+
 bool SpriteExists(const char* name) {
     for (const VID_Sprite& s : VID_Sprites)
         if (s.used && std::strcmp(s.name, name) == 0) return true;
@@ -159,6 +168,10 @@ bool LoadImages() {
     }
     return true;
 }
+
+// ---------------------------------------------------------------------------
+// Placement
+// ---------------------------------------------------------------------------
 
 // The record's own target, [2] and [3] of arrow_xy, each defaulting to the
 // screen centre.
@@ -213,6 +226,7 @@ bool Prepare(const KVLE_LuaValue& record, tip_request r, char (&layout)[WIN_NAME
             y = ty;
         }
 
+        g_ok_pos = CommonPair("button_ok_xy");
         const Pair start = CommonPair("text_start_xy");
         char font[kTextSize];
         Common("font").ToString(font);
@@ -233,6 +247,10 @@ bool Prepare(const KVLE_LuaValue& record, tip_request r, char (&layout)[WIN_NAME
 }
 
 }  // namespace
+
+// ---------------------------------------------------------------------------
+// The screen
+// ---------------------------------------------------------------------------
 
 int a8_quadrant(int x, int y, int screen_w, int screen_h) {
     const int cx = screen_w / 2, cy = screen_h / 2;
@@ -274,8 +292,7 @@ int a8_open(tip_request r) {
         CUR_SetNum("cursor_menu");
 
         g_ok.Create("a8_ok", window, -1000, -1000);
-        const Pair ok = CommonPair("button_ok_xy");
-        g_ok.SetPos(ok.x, ok.y);
+        g_ok.SetPos(g_ok_pos.x, g_ok_pos.y);
         g_show.Create("a8_show", window, -1000, -1000);
         g_show.SetState(a0_profile.is_show_tips ? 0 : 1);
 

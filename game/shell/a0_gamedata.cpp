@@ -30,6 +30,13 @@ int a0_load_game_data() {
                     Locations(), Levels(), A3_MAX_LOCATIONS, A3_MAX_LEVELS);
         return 0;
     }
+    // The map's last location opens after the one before it: a campaign
+    // needs two locations at least.
+    if (Locations() < 2) {
+        LOG_Message(LOG_ERROR, "A0", "a0_load_game_data", "%i locations: the campaign needs at least 2",
+                    Locations());
+        return 0;
+    }
     A3_MapCoords& m = a3_map_coords;
     {
         const KVLE_LuaValue map = a0_gamedata.GetGlobal("a3_map_data");

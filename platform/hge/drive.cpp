@@ -128,10 +128,31 @@ bool Drive::Load(const std::string& file, std::string* error) {
     std::vector<Command> commands;
     if (!Parse(ss.str(), file, &commands, error)) return false;
     Set(std::move(commands));
+    file_ = file;
+    read_ = static_cast<std::streamoff>(ss.str().size());
+    for (char c : ss.str()) lines_ += c == '\n';
     return true;
 }
 
+void Drive::Follow() {
+    std::ifstream in(file_, std::ios::binary);
+    if (!in || !in.seekg(read_)) return;
+    std::stringstream ss;
+    ss << in.rdbuf();
+    const std::string added = ss.str();
+    const std::size_t end = added.rfind('\n');
+    if (end == std::string::npos) return;  // a line still being written waits
+    const std::string whole = added.substr(0, end + 1);
+    std::vector<Command> commands;
+    // Blank lines in place of those read before keep the file's line numbers.
+    if (!Parse(std::string(static_cast<std::size_t>(lines_), '\n') + whole, file_, &commands, &error_)) return;
+    for (char c : whole) lines_ += c == '\n';
+    read_ += static_cast<std::streamoff>(whole.size());
+    commands_.insert(commands_.end(), commands.begin(), commands.end());
+}
+
 void Drive::BeforeFrame(const Actions& act) {
+    if (wait_ == 0 && next_ >= commands_.size() && !file_.empty() && error_.empty()) Follow();
     while (wait_ == 0 && next_ < commands_.size()) {
         const Command& c = commands_[next_++];
         switch (c.kind) {

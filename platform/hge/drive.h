@@ -18,7 +18,9 @@
 //   focus gained      the window gets it back
 //   snapshot FILE     the last drawn frame as a PNG file
 //   close             the window's close button
-// When the script ends the game runs on, on the fixed clock.
+// When the script ends the game runs on, on the fixed clock; lines added to
+// the file meanwhile (each ended by a line feed) are carried out then, so a
+// test can answer what the frames it snapshotted show.
 #pragma once
 
 #include <functional>
@@ -59,16 +61,26 @@ class Drive {
 public:
     bool Load(const std::string& file, std::string* error);
     void Set(std::vector<Command> commands) { commands_ = std::move(commands); next_ = 0; wait_ = 0; }
-    // Carries out the commands due before the next frame.
+    // Carries out the commands due before the next frame, once the loaded
+    // ones are done also those of lines added to the file since.
     void BeforeFrame(const Actions& act);
+    // An added line could not be read: what Load would have said.
+    const std::string& Error() const { return error_; }
     // Counts one frame off a running wait.
     void AfterFrame() { if (wait_ > 0) --wait_; }
     bool Done() const { return next_ >= commands_.size() && wait_ == 0; }
 
 private:
+    // Takes in the whole lines added to the file since it was last read.
+    void Follow();
+
     std::vector<Command> commands_;
     std::size_t next_ = 0;
     int wait_ = 0;
+    std::string file_;
+    std::streamoff read_ = 0;  // bytes of whole lines taken in so far
+    int lines_ = 0;
+    std::string error_;
 };
 
 }  // namespace drive

@@ -313,6 +313,10 @@ bool HGE::System_Start() {
         const auto frame_start = clock::now();
         if (s.driven) {
             s.drv.BeforeFrame(actions);
+            if (!s.drv.Error().empty()) {
+                std::fprintf(stderr, "OLTRAVIA_DRIVE: %s\n", s.drv.Error().c_str());
+                std::exit(2);
+            }
             if (quit) break;
         }
         SDL_Event e;

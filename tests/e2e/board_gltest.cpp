@@ -21,11 +21,11 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-const char* const kClickToTheBoard =
-    "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
-    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
-    "wait 170\n"                 // the level title's hold
-    "move 2 2\nwait 240\n";     // the pointer off the field, the field in and GO gone
+// The player's clicks to the board, the pointer off the field, the level's title, the field in
+// and GO gone.
+const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 489\n";
+// The same for a player whose profile the test has written.
+const std::string kPlayerClicksToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 489\n";
 const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 // Reads values out of the game folder's Lua files.
@@ -300,7 +300,7 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
               "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
     WriteFile(game.UserDir() + "/profile_0.lua", ProfileAt(n - 1));
     const std::string shot = home / ("level_" + std::to_string(n) + ".png");
-    ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
+    ASSERT_EQ(game.Run(std::string(kPlayerClicksToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
     EXPECT_EQ(log.find("A1.a1_level_load"), std::string::npos) << "no warning about the level file\n" << log;

@@ -22,9 +22,9 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-// Up to the map's click; the board opens about a hundred frames later.
-// The level title holds for 170 frames before the field comes in.
-const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nmove 2 2\nwait 170\n";
+// Up to the short help closed; the board opens 46 frames later, and the
+// level title holds for 170 frames before the field comes in.
+const std::string kToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 170\n";
 
 // Rows 5 to 9 of columns 0 to 6, a lock of two levels at (5, 9).
 const char* const kLevel = R"(
@@ -105,7 +105,7 @@ TEST(BoardHeroes, TheFieldAppearsInWavesThenGoThenHeraclesMakesEmeralds) {
     e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
     std::vector<std::string> waves, gos;
-    std::string script = std::string(kToTheBoard) + "wait 104\n";
+    std::string script = std::string(kToTheBoard) + "wait 51\n";
     for (int i = 0; i < 4; ++i) {
         waves.push_back(home / ("wave" + std::to_string(i) + ".png"));
         script += "wait 6\nsnapshot " + waves.back() + "\n";
@@ -164,7 +164,7 @@ TEST(BoardHeroes, IcarusAimedAtADoubleLockStrikesItOffOneLevel) {
     e2e::Game game(home, folder.path());
     const std::string before = home / "i_before.png", aiming = home / "i_aiming.png", bolt = home / "i_bolt.png",
                       after = home / "i_after.png";
-    const std::string script = std::string(kToTheBoard) + "wait 240\n" + Chain() + "snapshot " + before + "\n" +
+    const std::string script = std::string(kToTheBoard) + "wait 319\n" + Chain() + "snapshot " + before + "\n" +
                                ClickHero(2) + "wait 5\nsnapshot " + aiming + "\nclick " + Xy(5, 9) +
                                "\nwait 2\nmove 2 2\nwait 2\nsnapshot " + bolt + "\nwait 100\nsnapshot " + after +
                                "\nclose\nwait 3\nclose\n";

@@ -25,11 +25,8 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-const char* const kClickToTheBoard =
-    "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
-    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
-    "wait 170\n"                 // the level title's hold
-    "move 2 2\nwait 160\n";     // the pointer off the field
+// The written player's clicks to the board, the pointer off the field and the level's title.
+const std::string kClickToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 409\n";
 const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 // Columns 0 to 6 of rows 4 to 9, all red but for the up bonus (type 20) at

@@ -105,7 +105,7 @@ void WritePlayer(const e2e::Game& game, int score) {
 }
 
 // The level title holds for 170 frames, then the field comes in.
-const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nmove 2 2\nwait 330\n";
+const std::string kToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 409\n";
 
 using e2e::PixelAt;
 using e2e::Rgba;

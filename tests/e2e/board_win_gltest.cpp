@@ -23,11 +23,8 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-const char* const kClickToTheBoard =
-    "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
-    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
-    "wait 170\n"                 // the level title's hold
-    "move 2 2\nwait 160\n";     // the pointer off the field
+// The player's clicks to the board, the pointer off the field and the level's title.
+const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 409\n";
 
 // Rows 6 to 9 of columns 0 to 3; the bottom row's first three cells carry
 // one layer each. Box (level 0) at (0, 8), descender at (1, 8), lock

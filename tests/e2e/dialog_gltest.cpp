@@ -33,10 +33,10 @@ TEST(Dialog, TheCloseRequestAsksAndItsButtonsAnswer) {
     e2e::TempDir home;
     e2e::Game game(home);
     auto shot = [&](const char* name) { return home / (std::string(name) + ".png"); };
-    // The main menu after the start screen; the window's close box opens the dialog
+    // The main menu after the start screen and a new player's name; the window's close box opens the dialog
     // (250 ms to open); the pointer rests on "No", then on "Yes" (its glow runs),
     // "No" is clicked (200 ms to close); a second close and "Yes" quit.
-    const std::string script = "wait 70\ntap SPACE\nwait 80\nsnapshot " + shot("menu") +
+    const std::string script = e2e::kToTheMainMenu + e2e::kNewPlayerEntered + "snapshot " + shot("menu") +
                                "\nmove 400 500\nclose\nwait 30\nsnapshot " + shot("open") +
                                "\nmove 476 378\nwait 20\nsnapshot " + shot("hover_no") +
                                "\nmove 304 378\nwait 20\nsnapshot " + shot("hover_yes") +
@@ -71,7 +71,7 @@ TEST(Dialog, CancelWorksOnceTheWindowHasOpened) {
     e2e::Game game(home);
     auto shot = [&](const char* name) { return home / (std::string(name) + ".png"); };
     // Esc while the window still opens does nothing; once it is open, Esc closes it.
-    const std::string script = "wait 70\ntap SPACE\nwait 80\nclose\nwait 2\ntap ESCAPE\nwait 30\nsnapshot " +
+    const std::string script = e2e::kToTheMainMenu + e2e::kNewPlayerEntered + "close\nwait 2\ntap ESCAPE\nwait 30\nsnapshot " +
                                shot("still") + "\ntap ESCAPE\nwait 30\nsnapshot " + shot("gone") +
                                "\nclose\nwait 30\nclose\n";
     ASSERT_EQ(game.Run(script), 0);

@@ -11,6 +11,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <memory>
 #include <string>
 #include <thread>
@@ -33,6 +34,7 @@ public:
 
     pid_t Start(const std::string& script) {
         const std::string drive = home_ + "/drive-" + std::to_string(++runs_) + ".txt";
+        drive_ = drive;
         WriteFile(drive, script);
         std::vector<std::string> env = {
             "HOME=" + home_,
@@ -66,8 +68,9 @@ public:
         return pid;
     }
 
-    // Exit status, or -1 when it did not end by itself in time.
-    static int Wait(pid_t pid, int seconds = 60) {
+    // Exit status, or -1 when it did not end by itself in time (generous: a
+    // loaded machine runs the fixed-clock frames slowly, a hang still ends).
+    static int Wait(pid_t pid, int seconds = 240) {
         const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
         int status = 0;
         while (std::chrono::steady_clock::now() < until) {
@@ -80,6 +83,9 @@ public:
     }
 
     int Run(const std::string& script) { return Wait(Start(script)); }
+    // Adds lines to the script of the running game (carried out once the
+    // earlier ones are done): a test's answer to what a snapshot showed.
+    void Append(const std::string& lines) { std::ofstream(drive_, std::ios::app) << lines; }
     // NAME=value for the next runs, in place of the default of that name.
     void SetEnv(const std::string& var) { extra_env_.push_back(var); }
 
@@ -91,7 +97,36 @@ private:
     std::string folder_;
     std::vector<std::string> extra_env_;
     int runs_ = 0;
+    std::string drive_;
 };
+
+// The way a player goes from the start, as drive-script lines. Each key
+// release takes a logo's hold away (during a fade or the loading a key does
+// nothing, so a spare one is harmless); past the logos the loading bar is
+// half full. Once the play picture shows, a click leads on, and the main
+// menu's light fade is over when the lines end.
+inline const std::string kPastTheLogos = "wait 36\ntap SPACE\nwait 40\ntap SPACE\nwait 40\ntap SPACE\nwait 75\n";
+inline const std::string kToTheMainMenu = kPastTheLogos + "wait 65\nclick 400 300\nwait 70\n";
+// From the main menu to the map. A new player finds the players window
+// asking for a name: its "Player" is taken (OK), the window closed (OK),
+// then Play, Normal, and the three pages of the opening comic. A player
+// with a game in progress: Play and Continue. (A pointer rests on a button
+// before its click, as a button takes no press while its hover strip runs.)
+inline const std::string kNewPlayerEntered =
+    "move 311 426\nwait 15\nclick 311 426\nwait 25\nmove 311 496\nwait 15\nclick 311 496\nwait 25\n";
+inline const std::string kNewPlayerToTheMap =
+    kNewPlayerEntered + "move 400 190\nwait 15\nclick 400 190\nwait 25\nmove 400 292\nwait 15\nclick 400 292\nwait 80\n"
+                        "move 700 560\nwait 15\nclick 700 560\nwait 50\nclick 700 560\nwait 50\nclick 700 560\nwait 80\n";
+inline const std::string kPlayerToTheMap =
+    "move 400 190\nwait 20\nclick 400 190\nwait 40\nmove 311 386\nwait 20\nclick 311 386\nwait 100\n";
+// From the map to the board of the current level: the map's Play button,
+// and the short help, once open, closed by the back key, which starts the
+// level. The board opens 46 frames after the last line.
+inline const std::string kMapToTheBoard = "move 710 570\nwait 20\nclick 710 570\nwait 30\ntap ESCAPE\n";
+// The whole way to level 1 of a new player, and to the level of a player
+// whose profile a test has written (a game in progress).
+inline const std::string kToTheBoard = kToTheMainMenu + kNewPlayerToTheMap + kMapToTheBoard;
+inline const std::string kPlayerToTheBoard = kToTheMainMenu + kPlayerToTheMap + kMapToTheBoard;
 
 // A picture as RGBA rows, or empty when it cannot be read.
 struct Picture {

@@ -40,7 +40,7 @@ TEST(GameStart, RunsHeadlessAndClosesCleanly) {
     TempDir home;
     Game game(home);
     const std::string shot = home / "frame.png";
-    ASSERT_EQ(game.Run("wait 40\nsnapshot " + shot + "\nclose\n"), 0);
+    ASSERT_EQ(game.Run(e2e::kPastTheLogos + "snapshot " + shot + "\nclose\n"), 0);
 
     const std::string log = game.Log();
     const std::string banner =
@@ -56,8 +56,8 @@ TEST(GameStart, RunsHeadlessAndClosesCleanly) {
     EXPECT_NE(log.find("[ :) ] A0.A0_Open: done\n"), std::string::npos);
     EXPECT_EQ(ReadFile(game.UserDir() + "/screen.lua"), kScreenLua);
 
-    // The snapshot is the game's 800 x 600 frame, once the screen's light fade is over:
-    // the start screen's background picture, and on it one small sprite and the loading line.
+    // The snapshot is the game's 800 x 600 frame past the logos, during the loading: the start
+    // screen's background picture, and on it the loading line and the bar.
     const Picture frame = LoadPicture(shot), back = LoadPicture(kBackground);
     ASSERT_EQ(frame.w, 800);
     ASSERT_EQ(frame.h, 600);
@@ -65,38 +65,27 @@ TEST(GameStart, RunsHeadlessAndClosesCleanly) {
     ASSERT_EQ(back.h, 600);
     const Difference d = DifferenceFromBackground(frame, back);
     EXPECT_GT(d.count, 200);
-    EXPECT_LT(d.count, 64 * 64 * 2);
+    EXPECT_LT(d.count, 420 * 28 + 300 * 30);
 }
 
-TEST(GameStart, TheDemonstrationSpriteMovesAndAnimates) {
+TEST(GameStart, TheLogosComeOneAfterTheOther) {
     TempDir home;
     Game game(home);
-    ASSERT_EQ(game.Run("wait 40\nsnapshot " + (home / "a.png") + "\nwait 20\nsnapshot " + (home / "b.png") +
+    // The first logo once the light fade is over; the second after a key, fully in.
+    ASSERT_EQ(game.Run("wait 60\nsnapshot " + (home / "a.png") + "\ntap SPACE\nwait 80\nsnapshot " + (home / "b.png") +
                        "\nclose\n"),
               0);
-    const Picture back = LoadPicture(kBackground);
-    const Difference a = DifferenceFromBackground(LoadPicture(home / "a.png"), back);
-    const Difference b = DifferenceFromBackground(LoadPicture(home / "b.png"), back);
-    ASSERT_GT(a.count, 200);
-    ASSERT_GT(b.count, 200);
-    EXPECT_GT(std::hypot(a.x - b.x, a.y - b.y), 20.0) << "it moved";
-    EXPECT_GT(std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b), 40.0) << "it shows another frame";
-}
-
-TEST(GameStart, TheTorchBurnsOnTheTemple) {
-    TempDir home;
-    Game game(home);
-    ASSERT_EQ(game.Run("move 700 560\nwait 40\nsnapshot " + (home / "a.png") + "\nclose\n"), 0);
-    const Picture frame = LoadPicture(home / "a.png"), back = LoadPicture(kBackground);
-    ASSERT_EQ(frame.w, 800);
-    // The flame rises from (98, 212): warm light above that point, where the background is cool sky.
-    int lit = 0;
-    for (int y = 170; y < 212; ++y)
-        for (int x = 85; x < 112; ++x) {
-            const std::size_t i = (static_cast<std::size_t>(y) * frame.w + x) * 4;
-            lit += frame.px[i] > back.px[i] + 20 || frame.px[i + 1] > back.px[i + 1] + 20;
-        }
-    EXPECT_GT(lit, 50);
+    const Picture a = LoadPicture(home / "a.png"), b = LoadPicture(home / "b.png");
+    ASSERT_EQ(a.w, 800);
+    ASSERT_EQ(b.w, 800);
+    const auto gold = [](const e2e::Rgba& p) { return p.r > 150 && p.g > 100 && p.b < 90; };
+    const auto marble = [](const e2e::Rgba& p) { return p.r > 170 && p.g > 165 && p.b > 150; };
+    // The emblem's gilded ring right of its centre (400, 250), on the dark night; the
+    // engine's marble card over the same place.
+    EXPECT_TRUE(gold(e2e::PixelAt(a, 477, 250)));
+    EXPECT_LT(e2e::PixelAt(a, 100, 100).r, 40) << "the night around the emblem";
+    EXPECT_TRUE(marble(e2e::PixelAt(b, 200, 250))) << "the card";
+    EXPECT_FALSE(marble(e2e::PixelAt(a, 200, 250)));
 }
 
 TEST(GameStart, TheMenuCursorFollowsTheMouse) {
@@ -125,7 +114,7 @@ TEST(GameStart, TheMusicReachesTheOutput) {
     const std::string pcm = home / "out.raw";
     game.SetEnv("SDL_AUDIODRIVER=disk");
     game.SetEnv("SDL_DISKAUDIOFILE=" + pcm);
-    ASSERT_EQ(game.Run("wait 120\nclose\n"), 0);
+    ASSERT_EQ(game.Run(e2e::kPastTheLogos + "wait 40\nclose\n"), 0);
     const std::string log = game.Log();
     EXPECT_NE(log.find("Q_SND.SND_Init: 62 sounds has been found"), std::string::npos) << log;
     EXPECT_NE(log.find("Q_SND.SND_LoadAll: all sounds successfully loaded"), std::string::npos) << log;

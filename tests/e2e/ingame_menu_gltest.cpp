@@ -13,7 +13,7 @@
 namespace {
 
 // The start screen, the main menu and the map clicked through to the first level.
-const char* const kToTheBoard = "wait 70\nclick 400 300\nwait 80\nclick 400 300\nwait 300\n";
+const std::string kToTheBoard = e2e::kToTheBoard + "wait 247\n";
 
 // Parchment: the light, warm fill of a window's panel.
 bool Parchment(const e2e::Picture& p, int x, int y) {

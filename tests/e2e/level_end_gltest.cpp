@@ -66,10 +66,8 @@ void Player(const e2e::Game& game, int lives) {
                   std::to_string(lives) + ";\n");
 }
 
-const char* const kToTheBoard =
-    "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
-    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
-    "move 2 2\n";
+// The written player's way to the board, which opens at the end of it.
+const std::string kToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 46\n";
 
 int X(int col) { return 300 + 44 * col; }
 int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
@@ -106,7 +104,7 @@ TEST(LevelEnd, AWinShowsItsTextsCountsTheTimeBonusAndStoresTheNextLevel) {
     Player(game, 5);
     const std::string title = home / "title.png", field = home / "field.png", complete = home / "complete.png",
                       bonus = home / "bonus.png";
-    const std::string script = std::string(kToTheBoard) + "wait 60\nsnapshot " + title + "\n" +  // the title
+    const std::string script = kToTheBoard + "wait 60\nsnapshot " + title + "\n" +  // the title
                                "wait 280\nsnapshot " + field + "\n" + Chain() +               // the winning chain
                                "wait 90\nsnapshot " + complete + "\n" +                       // "Level complete!"
                                "wait 180\nsnapshot " + bonus + "\n" +                         // the count
@@ -143,7 +141,7 @@ TEST(LevelEnd, TimeRunsOutTwiceALifeThenTheGameIsLostAndTheMainMenuFollows) {
     const std::string lost = home / "lost.png", again = home / "again.png", over = home / "over.png",
                       menu = home / "menu.png";
     // The level timer runs from the first click on the board.
-    const std::string script = std::string(kToTheBoard) + "wait 340\nclick 780 590\nmove 2 2\n" +
+    const std::string script = kToTheBoard + "wait 340\nclick 780 590\nmove 2 2\n" +
                                "wait 250\nsnapshot " + lost + "\n" +                        // a life is lost
                                "wait 300\nsnapshot " + again + "\n" +                       // the level again
                                "wait 200\nclick 780 590\nmove 2 2\nwait 250\nsnapshot " + over + "\n" +  // game over

@@ -1,4 +1,4 @@
-// The real program's screen flow: the start screen fades in, loads, and on
+// The real program's screen flow: past its logos the start screen loads, and on
 // a key fades dark; the transition step swaps in the main menu and fades
 // light again. Closing the window there asks first; a second close quits
 // and saves.
@@ -21,20 +21,21 @@ TEST(ScreenFlow, FromTheStartScreenThroughBothFadesToTheMainMenu) {
     e2e::TempDir home;
     e2e::Game game(home);
     const std::string start = home / "start.png", dark = home / "dark.png", menu = home / "menu.png";
-    // 70 frames: the light fade in and the loading; the key leaves; 30 frames later the dark
-    // fade is at its end, 40 more and the light fade over the main menu is done.
-    ASSERT_EQ(game.Run("wait 70\nsnapshot " + start + "\ntap SPACE\nwait 31\nsnapshot " + dark + "\nwait 40\nsnapshot " +
-                       menu + "\nclose\nwait 3\nclose\n"),
+    // Past the logos and 40 frames more: the loading is done; the key leaves; 30 frames later
+    // the dark fade is at its end, 40 more and the light fade over the main menu is done.
+    ASSERT_EQ(game.Run(e2e::kPastTheLogos + "wait 40\nsnapshot " + start + "\ntap SPACE\nwait 31\nsnapshot " + dark +
+                       "\nwait 40\nsnapshot " + menu + "\nclose\nwait 3\nclose\n"),
               0);
     const e2e::Picture s = e2e::LoadPicture(start), d = e2e::LoadPicture(dark), m = e2e::LoadPicture(menu);
     ASSERT_EQ(s.w, 800);
     ASSERT_EQ(d.w, 800);
     ASSERT_EQ(m.w, 800);
     const e2e::Difference back = e2e::DifferenceFromBackground(s, e2e::LoadPicture(e2e::kBackground));
-    EXPECT_LT(back.count, 20000) << "the start screen, fully lit";
+    EXPECT_LT(back.count, 40000) << "the start screen, fully lit, with its bar and play picture";
     EXPECT_LT(Brightness(d), 8) << "the dark fade at its end";
     EXPECT_GT(Brightness(m), 12) << "light again";
-    EXPECT_LT(Brightness(m), 60) << "over the main menu's dusk, not the start screen's sky";
+    EXPECT_GT(e2e::DifferenceFromBackground(m, e2e::LoadPicture(e2e::kBackground)).count, 300000)
+        << "over the main menu, not the start screen";
 
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;

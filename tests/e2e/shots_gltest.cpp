@@ -45,7 +45,7 @@ std::string ScreenLua(int windowed) {
 TEST(GameShots, F2WritesTheFrameAsABmpInThePlayersFolder) {
     TempDir home;
     // The drive's snapshot and the key's release fall between the same two frames.
-    ASSERT_EQ(RunGame(home, "wait 40\ntap F2\nsnapshot " + (home / "frame.png") + "\nwait 3\nclose\n"), 0);
+    ASSERT_EQ(RunGame(home, e2e::kPastTheLogos + "tap F2\nsnapshot " + (home / "frame.png") + "\nwait 3\nclose\n"), 0);
     const Picture png = LoadPng(home / "frame.png");
     const BmpFile bmp{ReadFile(UserDir(home) + "/Oltravia.bmp")};
     ASSERT_EQ(png.w, 800);
@@ -67,7 +67,7 @@ TEST(GameShots, F2WritesTheFrameAsABmpInThePlayersFolder) {
 
 TEST(GameShots, F9SwitchesToFullScreenAndBackWithThePictureIntact) {
     TempDir home;
-    ASSERT_EQ(RunGame(home, "wait 40\ntap F9\nwait 5\nsnapshot " + (home / "full.png") + "\ntap F9\nwait 5\nsnapshot " +
+    ASSERT_EQ(RunGame(home, e2e::kPastTheLogos + "tap F9\nwait 5\nsnapshot " + (home / "full.png") + "\ntap F9\nwait 5\nsnapshot " +
                                 (home / "window.png") + "\nclose\n"),
               0);
     for (const char* shot : {"full.png", "window.png"}) {
@@ -83,7 +83,7 @@ TEST(GameShots, F9SwitchesToFullScreenAndBackWithThePictureIntact) {
     // Once only: the game ends in full screen, remembers it, and starts so again.
     ASSERT_EQ(RunGame(home, "wait 5\ntap F9\nwait 3\nclose\n"), 0);
     EXPECT_EQ(ReadFile(UserDir(home) + "/screen.lua"), ScreenLua(0));
-    ASSERT_EQ(RunGame(home, "wait 40\nsnapshot " + (home / "again.png") + "\nclose\n"), 0);
+    ASSERT_EQ(RunGame(home, e2e::kPastTheLogos + "snapshot " + (home / "again.png") + "\nclose\n"), 0);
     const Picture again = LoadPng(home / "again.png");
     ASSERT_EQ(again.w, 800);
     EXPECT_LT(DifferingFromBackground(again), 800 * 600 / 20);

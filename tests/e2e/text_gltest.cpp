@@ -14,7 +14,7 @@ TEST(GameText, TheStartScreenPrintsItsLoadingLine) {
     e2e::TempDir home;
     e2e::Game game(home);
     const std::string shot = home / "frame.png";
-    ASSERT_EQ(game.Run("wait 40\nsnapshot " + shot + "\nclose\n"), 0);
+    ASSERT_EQ(game.Run(e2e::kPastTheLogos + "snapshot " + shot + "\nclose\n"), 0);
     const e2e::Picture frame = e2e::LoadPicture(shot);
     const e2e::Picture back = e2e::LoadPicture(e2e::kBackground);
     ASSERT_EQ(frame.w, 800);

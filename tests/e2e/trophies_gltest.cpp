@@ -21,10 +21,10 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-const char* const kToTheBoard =
-    "wait 70\nclick 400 300\n"  // the start screen, loaded: on to the main menu
-    "wait 80\nclick 400 300\n"  // the main menu: the player's level, by way of the map
-    "move 2 2\nwait 330\n";     // the pointer off the field, the level's title and the field in
+// A new player's clicks to the board, and the pointer off the field; the
+// same for the player back with the game in progress.
+const std::string kToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 409\n";
+const std::string kBackToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 409\n";
 
 // Four columns of red over rows 6 to 9, nothing else.
 const char* const kLevel = R"(
@@ -82,7 +82,7 @@ TEST(Trophies, AChainEarnsTheTrophyItsPresentationShowsAndTheProfileKeepsIt) {
                       back = home / "back.png";
     // Trophy 10 stands in the first column of the third row of the hall;
     // Esc leads back to the board.
-    const std::string script = std::string(kToTheBoard) + "snapshot " + board + "\n" + ChainOfThree() +
+    const std::string script = kBackToTheBoard + "snapshot " + board + "\n" + ChainOfThree() +
                                "move 2 2\nwait 90\nsnapshot " + shown +
                                "\nclick 400 300\nmove 2 2\nwait 60\nsnapshot " + hall +
                                "\ntap ESCAPE\nwait 80\nsnapshot " + back + "\nclose\nwait 3\nclose\n";

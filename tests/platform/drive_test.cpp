@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "platform/hge/drive.h"
+#include "tests/support/test_support.h"
 
 namespace {
 
@@ -68,6 +69,37 @@ TEST(DriveRunner, CarriesOutCommandsBetweenFrames) {
     EXPECT_EQ(seen, (std::vector<std::size_t>{1, 1, 3, 4, 4}));
     EXPECT_EQ(log, (std::vector<std::string>{"move 5,6", "down 65", "close", "up 65"}));
     EXPECT_TRUE(d.Done());
+}
+
+// A test that answers what it has seen adds lines to the script while the
+// game runs on: whole lines are carried out once the earlier ones are done,
+// and a bad one is reported with its line in the file.
+TEST(DriveRunner, FollowsLinesAddedToTheFile) {
+    testsupport::TempDir dir;
+    const std::string file = dir / "drive.txt";
+    testsupport::WriteFile(file, "move 1 2\n");
+    drive::Drive d;
+    std::string error;
+    ASSERT_TRUE(d.Load(file, &error)) << error;
+    std::vector<std::string> log;
+    drive::Actions a;
+    a.move = [&](int x, int y) { log.push_back(std::to_string(x) + "," + std::to_string(y)); };
+    auto frames = [&](int n) {
+        for (int i = 0; i < n; ++i) {
+            d.BeforeFrame(a);
+            d.AfterFrame();
+        }
+    };
+    frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"1,2"}));
+    testsupport::WriteFile(file, "move 1 2\nmove 3 4\nwait 2\nmove 5 6\nmove 7");
+    frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"1,2", "3,4"})) << "the wait holds the next line back";
+    frames(3);
+    EXPECT_EQ(log, (std::vector<std::string>{"1,2", "3,4", "5,6"})) << "a line without its line feed waits";
+    testsupport::WriteFile(file, "move 1 2\nmove 3 4\nwait 2\nmove 5 6\nmove 7 8\njump\n");
+    frames(1);
+    EXPECT_EQ(d.Error(), file + ":6: cannot read \"jump\"");
 }
 
 }  // namespace

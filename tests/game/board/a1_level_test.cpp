@@ -11,6 +11,7 @@
 #include "game/board/a1_level.h"
 #include "game/board/a1_stubs.h"
 #include "game/board/a1_waves.h"
+#include "game/board/a1m_rules.h"
 #include "game/shell/a0_profile.h"
 #include "tests/game/board/board_fixture.h"
 
@@ -249,12 +250,14 @@ TEST_F(Level, TheAppearWaveIsArmedOnlyWhenTheFieldAppears) {
 }
 
 TEST_F(Level, AMosaicLevelIsHandedOverWithoutAField) {
-    Data();
+    Data("a1_mosaic = { piece = { [0] = { w = 4, h = 4, cell_w = 100, cell_h = 75 } } }");
     a0_profile.level[0] = 1;
     a1_level_start();
-    EXPECT_FALSE(MAIN_QuitFlag);
     EXPECT_EQ(a1_board.level_mode, 1);
     EXPECT_EQ(view.board_pictures, 0);
+    // The mosaic reads its own layout; this folder has none of its pictures.
+    EXPECT_EQ(a1m_state.w, 4);
+    ExpectFatal("a1m_load_graphics: picture \"a1m_back\" failed to load");
 }
 
 TEST_F(Level, MissingFileOrKeyIsAFatalStopThatSaysWhy) {

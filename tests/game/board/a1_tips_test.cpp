@@ -173,8 +173,13 @@ TEST_F(Tips, EachTipPointsAtTheFirstSpotInRowOrderOrWaitsForOne) {
     };
     const Case cases[] = {
         {3, {cell(3, 0).first + 12, cell(3, 0).second}},  // a single tile layer, a little to the right
-        {4, cell(5, 1)},  {11, cell(4, 0)}, {12, cell(3, 1)}, {13, cell(2, 1)},
-        {14, cell(0, 1)}, {16, cell(1, 1)}, {18, cell(4, 1)},
+        {4, cell(5, 1)},
+        {11, cell(4, 0)},
+        {12, cell(3, 1)},
+        {13, cell(2, 1)},
+        {14, cell(0, 1)},
+        {16, cell(1, 1)},
+        {18, cell(4, 1)},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.tip);

@@ -86,9 +86,11 @@ TEST_F(SmallDialogs, DifficultyChoiceAndCancel) {
             Frame(kDifficulty, 5, 5, false, true);
         Idle(kDifficulty, 20);
         EXPECT_FALSE(MAIN_ScreenIsOn(20));
-        // The flag of the screen under the window is cleared, the other stays.
+        // The flag of the screen under the window is cleared, the other stays;
+        // a choice starts the new game, which closes the continue-or-new-game
+        // window and with it the main menu's flag.
         EXPECT_EQ(a11_blocked, !c.over_new_game);
-        EXPECT_EQ(a2_blocked, c.over_new_game);
+        EXPECT_EQ(a2_blocked, c.over_new_game && c.dif < 0);
         if (c.dif < 0) {
             EXPECT_EQ(a0_profile.dif[0], 7);
             EXPECT_EQ(a0_profile.level[0], 9);

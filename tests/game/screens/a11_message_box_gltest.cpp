@@ -59,13 +59,15 @@ TEST_F(MessageBox, EveryModeAndAnswer) {
         {4, 3, "a11_cancel", &a3_blocked, -1, 7, false},
         {4, 3, nullptr, &a3_blocked, -1, 7, false},
         {5, 0, "a11_map_no", &a15_blocked, -1, 7, false},
-        // The mosaic's start: play goes on, skip (or cancel) restarts the board past it.
+        // The mosaic's start: play goes on, skip (or cancel) stores the mosaic
+        // as passed, which on a first lap returns to the best level reached
+        // (10), and restarts the board there.
         {8, 1, "a11_mosaic_start_play", &a1_board_paused, -1, 7, false},
-        {8, 1, "a11_mosaic_start_skip", &a1_board_paused, 25, 7, false},
-        {8, 1, nullptr, &a1_board_paused, 25, 7, false},
+        {8, 1, "a11_mosaic_start_skip", &a1_board_paused, 25, 10, false},
+        {8, 1, nullptr, &a1_board_paused, 25, 10, false},
         {9, 1, "a11_mosaic_win_open", &a1_board_paused, -1, 7, false},
-        // The mosaic lost: next goes on; replay (or cancel) restarts the same level without its box.
-        {10, 2, "a11_mosaic_lose_next", &a1_board_paused, -1, 7, false},
+        // The mosaic lost: next goes on as past it; replay (or cancel) restarts the same level without its box.
+        {10, 2, "a11_mosaic_lose_next", &a1_board_paused, -1, 10, false},
         {10, 2, "a11_mosaic_lose_replay", &a1_board_paused, 25, 5, true},
         {10, 2, nullptr, &a1_board_paused, 25, 5, true},
     };
@@ -86,6 +88,12 @@ TEST_F(MessageBox, EveryModeAndAnswer) {
         else
             Frame(kBox, 5, 5, false, true);
         Idle(kBox, 20);
+        // The wallpaper's yes sets it, and where a desktop takes it the box
+        // tells so, in mode 3 (blocking the wallpapers again).
+        if (c.mode == 2 && MAIN_ScreenIsOn(11)) {
+            EXPECT_EQ(a11_mode, 3);
+            continue;
+        }
         EXPECT_FALSE(MAIN_ScreenIsOn(11));
         EXPECT_FALSE(*c.flag);
         EXPECT_EQ(SCRCONV.playing ? SCRCONV.guid : -1, c.fade);

@@ -145,4 +145,25 @@ TEST_F(Help, TheFullHelpClosesForTheMenusAndTakesItsTextureAgain) {
     EXPECT_EQ(log.Text().find("ERROR"), std::string::npos) << log.Text();
 }
 
+// The texture cannot be taken again at a later open (here the texture
+// table is full): the game stops cleanly instead of drawing lost sprites.
+TEST_F(Help, ALaterOpenWithoutItsTextureStopsTheGame) {
+    ASSERT_EQ(a18_open(1), 1);
+    Idle(kHelp, 20);
+    Frame(kHelp, 5, 5, false, true);
+    Idle(kHelp, 20);
+    ASSERT_FALSE(MAIN_ScreenIsOn(18));
+    std::vector<int> taken;
+    for (int i = 0; i < VID_MAX_TEXTURES; ++i)
+        if (!VID_Textures[i].used) {
+            VID_Textures[i].used = 1;
+            VID_Textures[i].name[0] = '\0';
+            taken.push_back(i);
+        }
+    EXPECT_EQ(a18_open(1), 0);
+    EXPECT_TRUE(MAIN_QuitFlag);
+    EXPECT_EQ(MAIN_ExitCode, 0) << "nothing is saved";
+    for (int i : taken) VID_Textures[i].used = 0;
+}
+
 }  // namespace

@@ -17,6 +17,7 @@ class IngameMenu : public ScreenTest {};
 // Button centres of the menu's panel (320 x 420, centred).
 constexpr int kResume[] = {400, 220};
 constexpr int kOptions[] = {400, 280};
+constexpr int kHelp[] = {400, 340};
 constexpr int kAbort[] = {400, 400};
 
 TEST_F(IngameMenu, PausesTheBoardUntilItsCloseEnds) {
@@ -54,7 +55,9 @@ TEST_F(IngameMenu, TheBackKeyReachesOnlyTheWindowOverIt) {
         const char* child;
         int button[2];
         int screen;
-    } cases[] = {{"options", {kOptions[0], kOptions[1]}, 5}, {"abort", {kAbort[0], kAbort[1]}, 14}};
+    } cases[] = {{"options", {kOptions[0], kOptions[1]}, 5},
+                 {"abort", {kAbort[0], kAbort[1]}, 14},
+                 {"help", {kHelp[0], kHelp[1]}, 18}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.child);
         ASSERT_TRUE(Click(c.button[0], c.button[1], kSettle));

@@ -70,9 +70,7 @@ protected:
             if (s.used && std::strcmp(s.name, name) == 0) return true;
         return false;
     }
-    std::string BestFile(int level) const {
-        return user / ("level_0_" + std::to_string(level + 1) + ".lua");
-    }
+    std::string BestFile(int level) const { return user / ("level_0_" + std::to_string(level + 1) + ".lua"); }
 };
 
 TEST_F(Summary, ANewBestIsWrittenAtOnceAndAWorseResultLeavesTheFileAlone) {
@@ -91,7 +89,7 @@ TEST_F(Summary, ANewBestIsWrittenAtOnceAndAWorseResultLeavesTheFileAlone) {
 
 TEST_F(Summary, AContinueInTheFirstHalfSecondCountsForNothingThenItSkipsTheTiles) {
     ASSERT_EQ(a7_open(Result(0, 100, 9000)), 1);  // the first level reveals no hero
-    ASSERT_TRUE(Frames(20));                     // 320 ms: the window is open
+    ASSERT_TRUE(Frames(20));                      // 320 ms: the window is open
     ASSERT_TRUE(Click(700, 40));
     ASSERT_TRUE(Click(700, 40, 8));  // 400 ms and more, still under 500
     // Had they counted, the first would have skipped the tiles and the

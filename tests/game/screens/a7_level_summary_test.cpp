@@ -30,7 +30,7 @@ TEST(SummaryLocation, FillHeroAndMythByTheLevelsPlaceInItsLocation) {
     // Three levels of the last location open at once, its second share after them.
     const Case cases[] = {
         {0, 0, 1, 6, 0, 0, 0, 0, 20, false, 0},
-        {4, 0, 5, 6, 0, 0, 0, 80, 100, true, 1},  // the location's last board level
+        {4, 0, 5, 6, 0, 0, 0, 80, 100, true, 1},   // the location's last board level
         {10, 1, 5, 6, 0, 1, 1, 80, 100, true, 0},  // its myth is owned
         {12, 2, 1, 6, 0, 2, 2, 0, 20, false, 0},
         {18, 3, 1, 6, 1, 3, 3, 0, 33, false, 0},

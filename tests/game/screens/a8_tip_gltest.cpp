@@ -27,9 +27,8 @@ TEST(TipQuadrant, TheCentreLinesBelongToTheFirstQuadrant) {
     struct Case {
         int x, y, q;
     };
-    for (const Case& c : {Case{100, 100, 1}, Case{500, 100, 2}, Case{500, 400, 3}, Case{100, 400, 4},
-                          Case{400, 300, 1}, Case{400, 100, 1}, Case{500, 300, 1}, Case{400, 400, 1},
-                          Case{100, 300, 1}}) {
+    for (const Case& c : {Case{100, 100, 1}, Case{500, 100, 2}, Case{500, 400, 3}, Case{100, 400, 4}, Case{400, 300, 1},
+                          Case{400, 100, 1}, Case{500, 300, 1}, Case{400, 400, 1}, Case{100, 300, 1}}) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
         EXPECT_EQ(a8_quadrant(c.x, c.y, 800, 600), c.q);
     }
@@ -65,7 +64,8 @@ protected:
 };
 
 TEST_F(Tip, WithAnArrowTheWindowStandsBesideItOnTheSideAwayFromTheCorner) {
-    // The sample's arrow offsets are (+-44, +-44); w and h are the layout's extent.
+    // The sample's arrow offsets are (-60, 44), (60, 44), (60, -44) and
+    // (-60, -44) by quadrant; w and h are the layout's extent.
     const WIN_Desc& d = WIN_Descs[WIN_FindDesc("a8_tip_big")];
     const int w = d.box_w, h = d.box_h;
     struct Case {
@@ -73,11 +73,9 @@ TEST_F(Tip, WithAnArrowTheWindowStandsBesideItOnTheSideAwayFromTheCorner) {
         int wx, wy;
     };
     const Case cases[] = {
-        {300, 200, 344, 244},
-        {600, 200, 600 - 44 - w, 244},
-        {600, 400, 600 - 44 - w, 400 - 44 - h},
-        {300, 400, 344, 400 - 44 - h},
-        {-1000, 100, 444, 344},  // one coordinate missing: the record's own point, here the centre
+        {300, 200, 240, 244},          {600, 200, 600 + 60 - w, 244}, {600, 400, 600 + 60 - w, 400 - 44 - h},
+        {300, 400, 240, 400 - 44 - h}, {-1000, 100, 340, 344},  // one coordinate missing: the record's own point, here
+                                                                // the centre
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.x) + ", " + std::to_string(c.y));
@@ -86,6 +84,28 @@ TEST_F(Tip, WithAnArrowTheWindowStandsBesideItOnTheSideAwayFromTheCorner) {
         ASSERT_NE(win, nullptr);
         EXPECT_EQ(win->x, c.wx);
         EXPECT_EQ(win->y, c.wy);
+        a8_close();
+    }
+}
+
+TEST_F(Tip, EveryTipOfTheSampleOpensWithItsTexts) {
+    for (int tip = 0; tip < A0_TIPS; ++tip) {
+        SCOPED_TRACE(tip);
+        ASSERT_EQ(a8_open(Request(tip, 300, 200)), 1);
+        EXPECT_TRUE(MAIN_ScreenIsOn(8));
+        char name[64] = "";
+        a0_gamedata.GetGlobal("a8_tip_data")
+            .IndexByName("COMMON")
+            .IndexByName("names")
+            .IndexByInt(tip + 1)
+            .ToString(name);
+        EXPECT_NO_THROW(a0_gamedata.GetGlobal("a8_tip_data")
+                            .IndexByName(name)
+                            .IndexByName("texts")
+                            .IndexByInt(1)
+                            .IndexByInt(5)
+                            .ToStdString())
+            << name;
         a8_close();
     }
 }
@@ -132,7 +152,7 @@ TEST_F(Tip, APictureTheTipDidNotLoadOutlivesItsCloseAndItsOwnAreFreed) {
             if (s.used && std::strcmp(s.name, name) == 0) return true;
         return false;
     };
-    ASSERT_GE(VID_LoadSprite("kamen_0"), 0);  // the board's stone
+    ASSERT_GE(VID_LoadSprite("kamen_0"), 0);       // the board's stone
     ASSERT_EQ(a8_open(Request(11, 300, 200)), 1);  // the stone tip shows that picture
     ASSERT_TRUE(Frames(screentest::ScreenTest::kSettle));
     ASSERT_TRUE(Escape(screentest::ScreenTest::kSettle));
@@ -178,9 +198,9 @@ TEST_F(Tip, ATextIsPrintedAsItStandsPercentSignsAndAll) {
     ASSERT_EQ(a8_open(Request(kRules)), 1);
     EXPECT_TRUE(Frames(screentest::ScreenTest::kSettle));
     // The checked formatter reads no argument for them and says so.
-    EXPECT_NE(log.Text().find("\"Half %s %d %n of it: 50%\": \"%s\" does not fit its argument, printed as it stands",
-                              before),
-              std::string::npos)
+    EXPECT_NE(
+        log.Text().find("\"Half %s %d %n of it: 50%\": \"%s\" does not fit its argument, printed as it stands", before),
+        std::string::npos)
         << log.Text().substr(before);
 }
 

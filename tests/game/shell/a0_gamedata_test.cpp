@@ -100,7 +100,8 @@ TEST_F(GameData, BrokenEntriesThrow) {
 }
 
 TEST_F(GameData, CampaignLargerThanTheArraysIsRefused) {
-    for (auto [locations, levels] : {std::pair{21, 3}, std::pair{2, 97}}) {
+    // The map reads the location before the last: one location is too few.
+    for (auto [locations, levels] : {std::pair{21, 3}, std::pair{2, 97}, std::pair{1, 3}, std::pair{0, 3}}) {
         Load(Statics(locations, levels), GameDataFile());
         a0_run_game_data_file();
         EXPECT_EQ(a0_load_game_data(), 0);
@@ -108,6 +109,7 @@ TEST_F(GameData, CampaignLargerThanTheArraysIsRefused) {
     }
     EXPECT_NE(log.Text().find("[ ERROR :( ] A0.a0_load_game_data: 2 locations and 97 levels do not fit"),
               std::string::npos);
+    EXPECT_NE(log.Text().find("A0.a0_load_game_data: 1 locations: the campaign needs at least 2"), std::string::npos);
 }
 
 TEST_F(GameData, OpenFailsOnBrokenDataAndSaysWhy) {

@@ -18,8 +18,10 @@
 #include "game/screens/a3_map.h"
 #include "game/screens/a7_level_summary.h"
 #include "game/shell/a0_gamedata.h"
+#include "game/shell/a0_players.h"
 #include "game/shell/a0_screen_step.h"
 #include "tests/engine/engine_folder.h"
+#include "tests/game/screens/screen_folder.h"
 #include "tests/support/headless_window.h"
 
 namespace {
@@ -31,7 +33,7 @@ FX = {
   SCRCONV_FADING_LIGHT = { stopflags = 1, lifetime = 50 },
   halo = { stopflags = 1, lifetime = 50 },
 }
-local dot = { "", 4, 4, 255, 255, 255, 255, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000 }
+dot = { "", 4, 4, 255, 255, 255, 255, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000 }
 sprites = { SPRITES = { halo_a = dot, halo_b = dot,
                         a6_medal_gold = dot, a6_medal_silver = dot, a6_medal_bronze = dot } }
 scrconv = { DATA = { halo = { { "halo_a", "halo_b", "halo", "halo" } } } }
@@ -44,11 +46,18 @@ class ScreenStep : public testsupport::EngineFolderTest {
 protected:
     void SetUp() override {
         UseFreshParams();
-        StartSettings(kData);
+        // The main menu and the map load their pictures when they open.
+        testsupport::WriteTinyBmp(game / "tex.bmp");
+        a0_player_list.active = 0;  // with none, the menu would open the players window
+        StartSettings(kData + std::string(testsupport::kScreenSprites));
         ASSERT_TRUE(testsupport::StartWindow(MAIN_Hge, 800, 600)) << MAIN_Hge->System_GetErrorMessage();
         ASSERT_TRUE(VID_Init());
-        // The dialogs the steps open (the high scores) find their window keys.
-        testsupport::WriteFile(game / "q_gamedata.lua", "a0_main_data = { WINDOWS = { a6_high = \"a6_high\" } }\n");
+        // The dialogs the steps open (the high scores) find their window keys;
+        // the main menu finds its clouds.
+        testsupport::WriteFile(game / "q_gamedata.lua",
+                               "a0_main_data = { WINDOWS = { a6_high = \"a6_high\" } }\n"
+                               "a2_mainmenu = { cloud_1_vel = 40, cloud_2_vel = 70, cloud_offset = 0, cloud_1_y = 0, "
+                               "cloud_2_y = 0, cloud_limit_x1 = 0 }\n");
         a0_run_game_data_file();
     }
     void TearDown() override {

@@ -1,0 +1,64 @@
+// The real program: the full help opened from the in-game menu over a level,
+// its demos running, its credits opened and closed, and the help closed
+// again by the back key, leaving the menu over the level.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "tests/e2e/game_runner.h"
+
+namespace {
+
+// The start screen, the main menu and the map clicked through to the first level.
+const std::string kToTheBoard = e2e::kToTheBoard + "wait 247\n";
+
+bool Parchment(const e2e::Picture& p, int x, int y) {
+    const e2e::Rgba c = e2e::PixelAt(p, x, y);
+    return c.r > 200 && c.g > 180 && c.b > 120 && c.r > c.b + 30;
+}
+
+// Pixels of a rectangle that differ between two pictures by more than a little.
+int Changed(const e2e::Picture& a, const e2e::Picture& b, int x0, int y0, int w, int h) {
+    int n = 0;
+    for (int y = y0; y < y0 + h; y += 2)
+        for (int x = x0; x < x0 + w; x += 2) n += e2e::Diff(e2e::PixelAt(a, x, y), e2e::PixelAt(b, x, y)) > 40;
+    return n;
+}
+
+TEST(HelpPlay, TheFullHelpAndItsCreditsFromTheInGameMenu) {
+    e2e::TempDir home;
+    e2e::LevelFolder folder(e2e::ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/config/levels/level_1.lua"), e2e::kNoTips);
+    e2e::Game game(home, folder.path());
+    auto shot = [&](const char* name) { return home / (std::string(name) + ".png"); };
+    // The back key opens the in-game menu, "Help" opens the help (680 x 500,
+    // centred); its demos run; "Credits" opens the credits over it, whose
+    // lines rise; their "OK" closes them; the back key closes the help.
+    const std::string script = std::string(kToTheBoard) + "tap ESCAPE\nwait 40\nclick 400 340\nwait 60\nsnapshot " +
+                               shot("help") + "\nwait 40\nsnapshot " + shot("help_later") +
+                               "\nmove 484 527\nwait 20\nclick 484 527\nwait 100\nsnapshot " + shot("credits") +
+                               "\nwait 60\nsnapshot " + shot("credits_later") +
+                               "\nmove 400 427\nwait 20\nclick 400 427\nwait 40\nsnapshot " + shot("help_again") +
+                               "\ntap ESCAPE\nwait 40\nsnapshot " + shot("menu") +
+                               "\nclose\nwait 30\nclick 312 386\nwait 30\n";
+    ASSERT_EQ(game.Run(script), 0);
+    const e2e::Picture help = e2e::LoadPicture(shot("help")), later = e2e::LoadPicture(shot("help_later")),
+                       credits = e2e::LoadPicture(shot("credits")),
+                       credits_later = e2e::LoadPicture(shot("credits_later")),
+                       again = e2e::LoadPicture(shot("help_again")), menu = e2e::LoadPicture(shot("menu"));
+    for (const e2e::Picture* p : {&help, &later, &credits, &credits_later, &again, &menu}) ASSERT_EQ(p->w, 800);
+
+    EXPECT_TRUE(Parchment(help, 400, 470)) << "the help's panel below the demos";
+    EXPECT_TRUE(Parchment(help, 90, 470));
+    EXPECT_GT(Changed(help, later, 84, 150, 640, 160), 40) << "the demos move";
+    EXPECT_FALSE(Parchment(help, 230, 230)) << "the first demo's dark field";
+    EXPECT_TRUE(Parchment(credits, 230, 230)) << "the credits' panel over it";
+    EXPECT_GT(Changed(credits, credits_later, 200, 190, 400, 220), 40) << "the credit lines rise";
+    EXPECT_TRUE(Parchment(again, 90, 470)) << "back to the help";
+    EXPECT_FALSE(Parchment(again, 230, 230)) << "the credits have closed";
+    EXPECT_FALSE(Parchment(menu, 90, 470)) << "the help has closed";
+    EXPECT_TRUE(Parchment(menu, 400, 480)) << "the in-game menu is still over the level";
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+}
+
+}  // namespace
