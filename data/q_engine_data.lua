@@ -444,6 +444,13 @@ textures = {
     board_cells = "pictures\\board_cells.png",
     board_hud = "pictures\\board_hud.png",
     board_heroes = "pictures\\board_heroes.png",
+    -- The level backdrops (tools/gen_backdrops): a background per location
+    -- and the clouds, pictures and waves that move over it.
+    back_sea = "pictures\\back_sea.png",
+    back_sky = "pictures\\back_sky.png",
+    back_mountains = "pictures\\back_mountains.png",
+    back_underworld = "pictures\\back_underworld.png",
+    backdrop_parts = "pictures\\backdrop_parts.png",
     -- Mosaic levels (tools/gen_mosaic): the screen and the three pictures.
     a1m_screen = "pictures\\a1m_screen.png",
     a1m_picture_1 = "pictures\\a1m_picture_1.png",
@@ -904,6 +911,21 @@ sprites = {
     a1_herotext_back = { "board_heroes", 384, 330, 256, 96, 1, "", 0, 0, 0, "", -1001, -1001 },
     a1_hero_button_hover = { "board_heroes", 0, 460, 96, 100, 4, 100, 0, 0, 0, "", 0, 0 },
     a1_hero_button_press = { "board_heroes", 0, 560, 96, 100, 3, 100, 0, 0, 0, "", 0, 0 },
+    -- The level backdrops: backgrounds drawn at (0, 0); clouds and waves
+    -- from their top left; pictures about their centre.
+    back_sea = { "back_sea", 0, 0, 800, 600, 1, "", 0, 0, 0, "", -1000, -1000 },
+    back_sky = { "back_sky", 0, 0, 800, 600, 1, "", 0, 0, 0, "", -1000, -1000 },
+    back_mountains = { "back_mountains", 0, 0, 800, 600, 1, "", 0, 0, 0, "", -1000, -1000 },
+    back_underworld = { "back_underworld", 0, 0, 800, 600, 1, "", 0, 0, 0, "", -1000, -1000 },
+    back_cloud_1 = { "backdrop_parts", 0, 0, 200, 80, 1, "", 0, 0, 0, "", -1000, -1000 },
+    back_cloud_2 = { "backdrop_parts", 200, 0, 150, 60, 1, "", 0, 0, 0, "", -1000, -1000 },
+    back_cloud_3 = { "backdrop_parts", 350, 0, 260, 100, 1, "", 0, 0, 0, "", -1000, -1000 },
+    back_sun = { "backdrop_parts", 610, 0, 128, 128, 1, "", 1, 0, 0, "", -1001, -1001 },
+    back_ember = { "backdrop_parts", 738, 0, 32, 32, 1, "", 1, 0, 0, "", -1001, -1001 },
+    back_bird = { "backdrop_parts", 770, 0, 40, 20, 1, "", 0, 0, 0, "", -1001, -1001 },
+    back_column = { "backdrop_parts", 0, 128, 56, 220, 1, "", 0, 0, 0, "", -1001, -1001 },
+    back_wave = { "backdrop_parts", 64, 128, 616, 48, 1, "", 0, 0, 0, "", -1000, -1000 },
+    back_wave_fire = { "backdrop_parts", 64, 176, 616, 48, 1, "", 0, 0, 0, "", -1000, -1000 },
     -- Mosaic levels (tools/gen_mosaic): the screen, drawn at the places
     -- below from top-left corners; the picture lies at 40..440 x 120..420,
     -- the model at 540..740 x 140..290, the timer bar at 48..448 x 452..472.
@@ -1325,6 +1347,9 @@ FX = {
     color_a = { type = 1, param = 1, data = { 0, 0, 0, 30, 255, 255, 70, 255, 255, 100, 0, 0 } },
   },
   -- Stone lights glint slowly, each variant at its own pace.
+  -- The level backdrops' pictures: a slow glow and a slow sway.
+  a1_back_glow = { color_a = { type = 1, param = 0, period = 4000, data = { 0, 150, 150, 2000, 255, 255, 4000, 150, 150 } } },
+  a1_back_sway = { angle = { type = 1, param = 0, period = 3000, data = { 0, -4, -4, 1500, 4, 4, 3000, -4, -4 } } },
   kamen_light_0 = { color_a = { type = 1, param = 0, period = 2000, data = { 0, 0, 0, 1000, 200, 200, 2000, 0, 0 } } },
   kamen_light_1 = { color_a = { type = 1, param = 0, period = 2300, data = { 0, 0, 0, 1150, 200, 200, 2300, 0, 0 } } },
   kamen_light_2 = { color_a = { type = 1, param = 0, period = 2600, data = { 0, 0, 0, 1300, 200, 200, 2600, 0, 0 } } },

@@ -245,6 +245,75 @@ levels_back = {  -- backdrop 0..7
   level_19 = 6, level_20 = 7, level_21 = 6, level_22 = 7, level_23 = 6, level_24 = 7,
 }
 
+-- The level backdrops: a table per backdrop index (levels_back), each with
+-- its background and an entry per level that uses it (level_<n>): up to
+-- 10 clouds drifting left, up to 30 pictures (z 0 below the clouds, 1
+-- above; fx "" for a fixed picture with its own scale, angle and colour),
+-- and the wave strip scrolling down its band. Each location has its look:
+-- the sea, the sky, the mountains, the underworld.
+do
+  local function cloud(sprite, y1, y2, v1, v2, a1, a2)
+    return { sprite = sprite, y1 = y1, y2 = y2, x1 = -320, x2 = -200, v1 = v1, v2 = v2, a1 = a1, a2 = a2 }
+  end
+  local function picture(sprite, x, y, z, fx, scale, a)
+    local p = { sprite = sprite, x1 = x, x2 = x + 1, y1 = y, y2 = y + 1, z = z, fx = fx }
+    if fx == "" then p.scale, p.angle, p.a, p.r, p.g, p.b = scale, 0, a, 255, 255, 255 end
+    return p
+  end
+  local LOOKS = {
+    sea = {
+      back = "back_sea",
+      clouds = { cloud("back_cloud_1", 60, 140, 8, 14, 90, 140), cloud("back_cloud_2", 120, 220, 12, 20, 70, 120),
+                 cloud("back_cloud_3", 30, 90, 5, 9, 60, 100) },
+      images = { picture("back_sun", 560, 300, 0, "a1_back_glow"), picture("back_bird", 300, 200, 1, "a1_back_sway"),
+                 picture("back_column", 170, 480, 1, "", 1, 200) },
+      wave = { sprite = "back_wave", y1 = 340, y2 = 560, v1 = 10, v2 = 16 },
+    },
+    sky = {
+      back = "back_sky",
+      clouds = { cloud("back_cloud_3", 380, 470, 10, 16, 120, 170), cloud("back_cloud_1", 80, 200, 14, 22, 100, 150),
+                 cloud("back_cloud_2", 220, 320, 18, 26, 90, 140), cloud("back_cloud_1", 420, 500, 6, 10, 110, 160) },
+      images = { picture("back_sun", 150, 110, 0, "a1_back_glow"), picture("back_bird", 620, 160, 1, "a1_back_sway"),
+                 picture("back_bird", 680, 190, 1, "a1_back_sway") },
+      wave = { sprite = "back_wave", y1 = 500, y2 = 570, v1 = 6, v2 = 10 },
+    },
+    mountains = {
+      back = "back_mountains",
+      clouds = { cloud("back_cloud_2", 120, 200, 6, 10, 60, 100), cloud("back_cloud_3", 40, 110, 4, 7, 50, 90) },
+      images = { picture("back_sun", 620, 260, 0, "a1_back_glow"), picture("back_column", 690, 470, 1, "", 0.8, 180),
+                 picture("back_column", 200, 480, 1, "", 0.9, 190) },
+      wave = { sprite = "back_wave", y1 = 470, y2 = 570, v1 = 5, v2 = 8 },
+    },
+    underworld = {
+      back = "back_underworld",
+      clouds = { cloud("back_cloud_3", 300, 420, 3, 6, 25, 45), cloud("back_cloud_2", 200, 300, 5, 8, 20, 40) },
+      images = { picture("back_ember", 220, 470, 0, "a1_back_glow"), picture("back_ember", 520, 500, 0, "a1_back_glow"),
+                 picture("back_ember", 660, 440, 1, "a1_back_glow") },
+      wave = { sprite = "back_wave_fire", y1 = 480, y2 = 575, v1 = 8, v2 = 12 },
+    },
+  }
+  -- Backdrop index -> table and look; two indexes share each location.
+  local SETS = {
+    { "levels_back_icarus", "sea" }, { "levels_back_odysseus", "sea" },
+    { "levels_back_achilles", "sky" }, { "levels_back_jason", "sky" },
+    { "levels_back_perseus", "mountains" }, { "levels_back_theseus", "mountains" },
+    { "levels_back_heracles", "underworld" }, { "levels_back_tantal", "underworld" },
+  }
+  for i, set in ipairs(SETS) do
+    local look = LOOKS[set[2]]
+    local t = { back_sprite = look.back }
+    for level, index in pairs(levels_back) do
+      if index == i - 1 then t[level] = { clouds = look.clouds, images = look.images, wave = look.wave } end
+    end
+    _G[set[1]] = t
+  end
+end
+
+-- The caption over the fade to the castle.
+GUI = GUI or {}
+GUI.texts = GUI.texts or {}
+GUI.texts.screen_loading = GUI.texts.screen_loading or "Loading..."
+
 levels_startxy = {  -- centre of cell (0, 0); centres the used cells on the frame
   level_1 = { 150, 70 },
   level_2 = { 150, 70 },

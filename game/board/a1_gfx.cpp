@@ -4,12 +4,15 @@
 #include <cstdio>
 
 #include "engine/gui/gui_button.h"
+#include "engine/gui/scrconv.h"
 #include "engine/gui/win.h"
+#include "engine/input/cur.h"
 #include "engine/media/fx.h"
 #include "engine/media/snd.h"
 #include "game/board/a1_hero_draw.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_state.h"
+#include "game/board/a1_tips.h"
 #include "game/board/a1_tuning.h"
 
 A1_CellGfx a1_cell_gfx[A1_CELLS];
@@ -287,6 +290,24 @@ public:
     bool PopupStep(int popup) override { return a1_gfx_popup_step(popup); }
     void PopupDraw(int popup, int x, int y, const char* name, int index, int text_x, int text_y) override {
         a1_gfx_popup_draw(popup, x, y, name, index, text_x, text_y);
+    }
+
+    // Level start and finish.
+    void BigTextCutShort(int slot) override { a1_gfx_bigtext_cut_short(slot); }
+    void CursorVisible(bool on) override { CUR_SetVisible(on); }
+    void FlyTextFx(const char* text, const char* fx) override {
+        a1_fly_pool.AddText(fx, 0, -1000, -1000, -1000, -1000, 0, text);
+    }
+    bool TransitionPlaying() override { return SCRCONV_IsPlaying(); }
+    void Fade(int id) override { SCRCONV_StartFadingDark(0, id); }
+    void Halo() override {
+        SND_Play("screen1", -1000);
+        SCRCONV_StartHalo(0);
+    }
+    void FadeCaption(const char* font, const char* text) override { SCRCONV_SetText(400, 300, font, text); }
+    void MosaicGo() override {
+        a1_tip_mosaic_go(&a1_fly_pool, a1_fly_pool.AddText("a1_text_mosaic_go", 0, -1000, -1000, -1000, -1000, 0,
+                                                           "a1_text_go"));
     }
 };
 

@@ -120,6 +120,9 @@ bool a1_gfx_bigtext_step(int slot) {
     g_bigtext_fx[slot].Update(Seconds());
     return g_bigtext_fx[slot].IsFinished();
 }
+void a1_gfx_bigtext_cut_short(int slot) {
+    if (BigText(slot) && g_bigtext_fx[slot].GetModuleValue("flag") >= 0.99f) g_bigtext_fx[slot].SetDelay(1, 0);
+}
 void a1_gfx_bigtext_draw(int slot, const char* name, int index, const char* arg) {
     if (!BigText(slot)) return;
     FNT_SetFX(&g_bigtext_fx[slot]);

@@ -22,6 +22,8 @@ bool a1_gfx_show_draw(int cell);
 void a1_gfx_bigtext_start(int slot, const char* fx);
 bool a1_gfx_bigtext_step(int slot);
 void a1_gfx_bigtext_draw(int slot, const char* name, int index, const char* arg);
+// Lets a big text held by its effect run on once the hold is reached.
+void a1_gfx_bigtext_cut_short(int slot);
 bool a1_gfx_popups_load();
 void a1_gfx_hero_buttons_create();
 void a1_gfx_hero_button(int slot, bool& over, bool& clicked);

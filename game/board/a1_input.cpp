@@ -37,6 +37,7 @@ private:
             case A1_ACT_RCLICK: return a0_act_rclick;
             case A1_ACT_HOLD: return a0_act_hold;
             case A1_ACT_RHOLD: return a0_act_rhold;
+            case A1_ACT_CONTINUE: return a0_act_continue;
         }
         return -1;
     }

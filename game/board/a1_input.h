@@ -5,7 +5,15 @@
 // steps run in is in a1_frame.cpp.
 #pragma once
 
-enum A1_Act { A1_ACT_CANCEL, A1_ACT_BOARD_CLICK, A1_ACT_CLICK, A1_ACT_RCLICK, A1_ACT_HOLD, A1_ACT_RHOLD };
+enum A1_Act {
+    A1_ACT_CANCEL,
+    A1_ACT_BOARD_CLICK,
+    A1_ACT_CLICK,
+    A1_ACT_RCLICK,
+    A1_ACT_HOLD,
+    A1_ACT_RHOLD,
+    A1_ACT_CONTINUE,  // skips a step of the level start or finish
+};
 
 // Acts are polled only where the board needs them, so a release the board
 // does not look at stays for the screens over it (the in-game menu reads

@@ -25,6 +25,7 @@ namespace {
 
 const char* const kHeroNames[A1_HEROES] = {"Zevs", "Ikar", "Odissey", "Ahilles", "Yason", "Persey", "Tesey", "Gerakl"};
 constexpr int kMinCells = 3;  // fewer cells can never hold a chain
+constexpr int kDefaultTimerS = 300;
 
 int Mode() { return a0_options.game_mode; }
 int LevelNumber() { return a1_board.current_level + 1; }
@@ -40,6 +41,13 @@ void ReadTimeLimit() {
     float factor = 0;
     if (!a1_need_float({"a1_lap", "time_k", a1_lap_index(a0_profile.lap[Mode()], max_k) + 1}, factor)) return;
     b.time_limit_ms = a1_time_limit_ms(timer, percent, factor);
+    // A level without time would be lost the moment it starts.
+    if (b.time_limit_ms <= 0) {
+        LOG_Message(LOG_WARNING, "A1", "a1_level_params_load", "levels_timer.%s: no time limit, %i s are given",
+                    key.text, kDefaultTimerS);
+        b.time_limit_ms = a1_time_limit_ms(kDefaultTimerS, percent, factor);
+        if (b.time_limit_ms <= 0) b.time_limit_ms = kDefaultTimerS * 1000;
+    }
 }
 
 // The allowed types: as many as are read, at most the list's room.
@@ -262,6 +270,4 @@ void a1_level_start() {
             return;
         }
     }
-    // Until the level-start sequence plays, the field appears in its waves at once.
-    a1_field_appear();
 }

@@ -10,6 +10,7 @@
 
 #include "game/board/a1_flights.h"
 
+#include <algorithm>
 #include <initializer_list>
 
 #include "game/board/a1_cells.h"
@@ -181,6 +182,27 @@ int a1_moves_find(int reshuffle) {
         }
     }
     return b.hint_index;
+}
+
+int a1_moves_list(A1_MoveMember (*out)[A1_GROUP_MEMBERS]) {
+    A1_Board& b = a1_board;
+    static A1_MoveMember kept[A1_MOVE_GROUPS][A1_GROUP_MEMBERS];
+    static bool visited[A1_CELLS];
+    std::copy(&b.move_groups[0][0], &b.move_groups[0][0] + A1_MOVE_GROUPS * A1_GROUP_MEMBERS, &kept[0][0]);
+    for (int i = 0; i < A1_CELLS; ++i) visited[i] = b.cells[i].visited;
+    const int kept_count = b.move_count;
+    for (auto& g : b.move_groups)
+        for (A1_MoveMember& m : g) m = A1_MoveMember{};
+    for (A1_Cell& c : b.cells) c.visited = false;
+    b.move_count = 0;
+    Scan(false);
+    if (b.move_count == 0) Scan(true);
+    const int found = b.move_count;
+    std::copy(&b.move_groups[0][0], &b.move_groups[0][0] + A1_MOVE_GROUPS * A1_GROUP_MEMBERS, &out[0][0]);
+    std::copy(&kept[0][0], &kept[0][0] + A1_MOVE_GROUPS * A1_GROUP_MEMBERS, &b.move_groups[0][0]);
+    for (int i = 0; i < A1_CELLS; ++i) b.cells[i].visited = visited[i];
+    b.move_count = kept_count;
+    return found;
 }
 
 void a1_hint_highlight_update() {

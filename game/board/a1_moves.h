@@ -2,6 +2,8 @@
 // and the field shuffle of the Zeus power.
 #pragma once
 
+#include "game/board/a1_state.h"
+
 // Counts the moves (groups of three or more that a chain could take);
 // reshuffle 1 from the settle step reshuffles a field without any. Answers
 // the hint index.
@@ -13,3 +15,9 @@ void a1_field_shuffle();
 // The shown hint is dismissed (a chain touches it or a turn starts): its
 // group is cleared with its cells' hint marks, and the hint clock restarts.
 void a1_hint_dismiss();
+
+// The moves the search would find now, copied out (at most A1_MOVE_GROUPS
+// groups of A1_GROUP_MEMBERS, unused members cleared), the board's own
+// groups, hint and marks left as they were; the number found. For players
+// driven by a program.
+int a1_moves_list(A1_MoveMember (*out)[A1_GROUP_MEMBERS]);

@@ -296,6 +296,17 @@ struct A1_Board {
     A1_Popup popups[A1_POPUPS];
     int timebonus_shown = 0;  // the time bonus the finish has counted so far
 
+    // Level start and finish sequences
+    int intro_kind = 0;
+    int end_step = 0;
+    int timebonus_total = 0;    // points the seconds left are worth
+    int timebonus_counted = 0;  // points counted so far
+    int timebonus_ms = 0;       // time counted so far
+    bool timebonus_scored = false;
+    bool end_fade_requested = false;  // the finish's last fade was accepted
+    int end_fade_retry = 0;           // a refused last fade, asked for again
+    bool end_fade_halo = false;
+
     // Trophy checks: what this level's chains have reached.
     bool trophy_long_chain = false;
     bool trophy_turn_emeralds = false;

@@ -153,6 +153,22 @@ public:
     virtual bool PopupStep(int) { return true; }
     virtual void PopupDraw(int, int /*x*/, int /*y*/, const char* /*name*/, int /*index*/, int /*text_x*/,
                            int /*text_y*/) {}
+
+    // Level start and finish. A big text whose effect has reached its hold
+    // ("flag" module at 0.99 or more) is let run on at once.
+    virtual void BigTextCutShort(int) {}
+    virtual void CursorVisible(bool) {}
+    // A text of the fly pool with its own effect, at its own place.
+    virtual void FlyTextFx(const char* /*text*/, const char* /*fx*/) {}
+    // Screen transitions: one plays; a dark fade with a transition id
+    // (refused while another plays); the halo with its sound; the caption
+    // over the next fade.
+    virtual bool TransitionPlaying() { return false; }
+    virtual void Fade(int /*id*/) {}
+    virtual void Halo() {}
+    virtual void FadeCaption(const char* /*font*/, const char* /*text*/) {}
+    // The mosaic's GO text, whose end the start tip waits for.
+    virtual void MosaicGo() {}
 };
 
 A1_View& a1_view();

@@ -21,10 +21,11 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-// The player's clicks to the board, the pointer off the field, the field in and GO gone.
-const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 319\n";
+// The player's clicks to the board, the pointer off the field, the level's title, the field in
+// and GO gone.
+const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 489\n";
 // The same for a player whose profile the test has written.
-const std::string kPlayerClicksToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 319\n";
+const std::string kPlayerClicksToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 489\n";
 const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 // Reads values out of the game folder's Lua files.
@@ -154,8 +155,8 @@ std::string ProfileAt(int level) {
 
 TEST(Board, ANewPlayerClicksFromTheStartScreenToLevelOne) {
     TempDir home;
-    // The sample level 1 as it is; no tip covers the field.
-    e2e::LevelFolder folder(ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/config/levels/level_1.lua"), e2e::kNoTips);
+    // The campaign's levels before a plain black backdrop; no tip covers the field.
+    e2e::LevelFolder folder("", e2e::kNoTips);
     e2e::Game game(home, folder.path());
     const std::string shot = home / "board.png";
     ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
@@ -291,7 +292,8 @@ class BoardLevels : public ::testing::TestWithParam<int> {};
 TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
     const int n = GetParam();
     TempDir home;
-    e2e::Game game(home);
+    e2e::LevelFolder folder("", e2e::kNoTips);  // the campaign's levels before a plain black backdrop
+    e2e::Game game(home, folder.path());
     testsupport::MakeDirs(game.UserDir());
     WriteFile(game.UserDir() + "/profile_list.lua",
               "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"

@@ -22,8 +22,9 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-// Up to the short help closed; the board opens 46 frames later.
-const std::string kToTheBoard = e2e::kToTheBoard + "move 2 2\n";
+// Up to the short help closed; the board opens 46 frames later, and the
+// level title holds for 170 frames before the field comes in.
+const std::string kToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 170\n";
 
 // Rows 5 to 9 of columns 0 to 6, a lock of two levels at (5, 9).
 const char* const kLevel = R"(

@@ -25,8 +25,8 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-// The written player's clicks to the board, and the pointer off the field.
-const std::string kClickToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 239\n";
+// The written player's clicks to the board, the pointer off the field and the level's title.
+const std::string kClickToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 409\n";
 const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 // Columns 0 to 6 of rows 4 to 9, all red but for the up bonus (type 20) at
@@ -222,7 +222,7 @@ TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTi
     EXPECT_GT(top_later, top_done + 100) << "the water sinks as time passes";
 }
 
-TEST(BoardLightning, ALevelWithoutATimeLimitShowsAnEmptyTubeAndSaysSoOnce) {
+TEST(BoardLightning, ALevelWithoutATimeLimitIsGivenTheDefaultAndSaysSoOnce) {
     TempDir home;
     e2e::LevelFolder folder(kLevel, std::string(kGameData) + "levels_timer.level_1 = 0\n");
     e2e::Game game(home, folder.path());
@@ -231,14 +231,17 @@ TEST(BoardLightning, ALevelWithoutATimeLimitShowsAnEmptyTubeAndSaysSoOnce) {
     ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\nwait 20\n" + kCloseTwice), 0);
     Keep(shot);
     const std::string log = game.Log();
-    const std::string line = "level 1 has no time limit (0 ms): the timer stays empty";
+    const std::string line = "levels_timer.level_1: no time limit, 300 s are given";
     const std::size_t at = log.find(line);
     ASSERT_NE(at, std::string::npos) << log;
     EXPECT_EQ(log.find(line, at + 1), std::string::npos) << "once";
+    EXPECT_EQ(log.find("no time limit (0 ms)"), std::string::npos) << "the timer has its time";
+    EXPECT_EQ(log.find("a1_level_end"), std::string::npos) << "the level is not lost at once\n" << log;
     const e2e::Picture p = e2e::LoadPicture(shot);
     ASSERT_EQ(p.w, 800);
     const SpriteRow tube = Sprite("a1_timer");
-    EXPECT_EQ(WaterTop(p, tube.x + 2, tube.x + tube.w - 2, tube.y - 10, tube.y + tube.h), tube.y + tube.h);
+    EXPECT_LT(WaterTop(p, tube.x + 2, tube.x + tube.w - 2, tube.y - 10, tube.y + tube.h), tube.y + tube.h - 20)
+        << "the tube fills";
 }
 
 TEST(BoardLightning, TheMenuButtonOpensTheInGameMenu) {

@@ -104,7 +104,8 @@ void WritePlayer(const e2e::Game& game, int score) {
     WriteFile(game.UserDir() + "/profile_0.lua", Profile(score));
 }
 
-const std::string kToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 239\n";
+// The level title holds for 170 frames, then the field comes in.
+const std::string kToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 409\n";
 
 using e2e::PixelAt;
 using e2e::Rgba;

@@ -23,8 +23,8 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-// The player's clicks to the board, and the pointer off the field.
-const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 239\n";
+// The player's clicks to the board, the pointer off the field and the level's title.
+const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 409\n";
 
 // Rows 6 to 9 of columns 0 to 3; the bottom row's first three cells carry
 // one layer each. Box (level 0) at (0, 8), descender at (1, 8), lock

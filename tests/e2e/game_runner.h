@@ -187,22 +187,34 @@ inline Difference DifferenceFromBackground(const Picture& frame, const Picture& 
 // records a requested tip never opens.
 inline const char* const kNoTips = "a8_tip_data = nil\n";
 
+// Game data that puts a plain black background behind every level and
+// nothing over it, for tests that probe the field against black.
+inline const std::string kPlainBackdrops =
+    "for _, t in ipairs({ 'icarus', 'odysseus', 'achilles', 'jason', 'perseus', 'theseus', 'heracles', 'tantal' }) do\n"
+    "  _G['levels_back_' .. t] = { back_sprite = 'plain_dim' }\n"
+    "end\n";
+
 // A game folder of links to the built one, but for a level 1 of its own and
 // the built game data with a test's lines added after it (later assignments
 // win, so a few lines change what a test needs).
+
+// An empty level keeps the campaign's level files.
 class LevelFolder {
 public:
     LevelFolder(const std::string& level, const std::string& more_data) {
         namespace fs = std::filesystem;
         for (const auto& e : fs::directory_iterator(OLTRAVIA_GAME_DIR)) {
             const std::string name = e.path().filename();
-            if (name != "config" && name != "q_gamedata.lua")
+            if ((name != "config" || level.empty()) && name != "q_gamedata.lua")
                 fs::create_symlink(e.path(), fs::path(dir_.path()) / name);
         }
-        testsupport::MakeDirs(dir_ / "config/levels");
-        testsupport::WriteFile(dir_ / "config/levels/level_1.lua", level);
-        testsupport::WriteFile(dir_ / "q_gamedata.lua",
-                               testsupport::ReadFile(std::string(OLTRAVIA_GAME_DIR) + "/q_gamedata.lua") + more_data);
+        if (!level.empty()) {
+            testsupport::MakeDirs(dir_ / "config/levels");
+            testsupport::WriteFile(dir_ / "config/levels/level_1.lua", level);
+        }
+        testsupport::WriteFile(dir_ / "q_gamedata.lua", testsupport::ReadFile(std::string(OLTRAVIA_GAME_DIR) +
+                                                                             "/q_gamedata.lua") +
+                                                         kPlainBackdrops + more_data);
     }
     std::string path() const { return dir_.path(); }
 

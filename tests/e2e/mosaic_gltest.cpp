@@ -140,7 +140,9 @@ TEST(Mosaic, AShuffledPictureReadBackIsSwappedWholeByClicks) {
     std::vector<int> shows(kCols * kRows);
     if (!ReadLayout(frame, texture, shows)) {
         const std::string after_box = home / "after_box.png";
-        game.Append("click 312 476\nmove 2 2\nwait 240\nsnapshot " + after_box + "\n");
+        // The pieces hide again without the focus once the box is gone.
+        game.Append("click 312 496\nmove 2 2\nwait 240\nsnapshot " + after_box + "\nfocus lost\nwait 2\nsnapshot " +
+                    hidden + "\nfocus gained\nwait 2\n");
         const Picture again = AwaitPicture(after_box, pid);
         ASSERT_EQ(again.w, 800) << game.Log();
         ASSERT_TRUE(ReadLayout(again, texture, shows)) << "the shuffled pieces show";

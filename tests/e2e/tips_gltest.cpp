@@ -59,7 +59,7 @@ TEST(TipPlay, TheRulesTipAppearsOverTheLevelAndAClickBesideItClosesItForGood) {
     const std::string tip = home / "tip.png", after = home / "after.png";
     // Start screen, main menu, the first level; play starts and the tip
     // follows within a few seconds.
-    const std::string script = e2e::kPlayerToTheBoard + "move 2 2\nwait 579\nsnapshot " + tip +
+    const std::string script = e2e::kPlayerToTheBoard + "move 2 2\nwait 749\nsnapshot " + tip +
                                "\nclick 20 590\nwait 60\nsnapshot " + after + "\nclose\nwait 3\nclose\n";
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();

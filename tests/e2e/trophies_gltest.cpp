@@ -24,8 +24,8 @@ using testsupport::WriteFile;
 
 // A new player's clicks to the board, and the pointer off the field; the
 // same for the player back with the game in progress.
-const std::string kToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 239\n";
-const std::string kBackToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 239\n";
+const std::string kToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 409\n";
+const std::string kBackToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 409\n";
 
 // Four columns of red over rows 6 to 9, nothing else.
 const char* const kLevel = R"(

@@ -170,7 +170,7 @@ TEST_F(BoardInput, RoutingWhilePausedDuringSequencesAndAfterTheGoal) {
     for (bool* running : {&a1_board.intro_running, &a1_board.end_running}) {
         *running = true;
         frame();
-        EXPECT_TRUE(input.polled.empty()) << "a click only goes to the sequence's skip";
+        EXPECT_EQ(input.polled, (std::set<A1_Act>{A1_ACT_CONTINUE})) << "a click only goes to the sequence's skip";
         EXPECT_FALSE(MAIN_ScreenIsOn(4)) << "the back action does nothing";
         EXPECT_FALSE(a1_board.chain_started);
         EXPECT_FALSE(a1_board.timer_running);

@@ -130,7 +130,9 @@ TEST_F(Level, ParametersAndTheirFallbacks) {
     a1_board.current_level = 2;  // level 3 is only in levels_elements
     a1_level_params_load();
     ASSERT_FALSE(MAIN_QuitFlag) << log.Text();
-    EXPECT_EQ(a1_board.time_limit_ms, 0);
+    EXPECT_EQ(a1_board.time_limit_ms, 165000) << "a level without time is given the default, not lost at once";
+    EXPECT_NE(log.Text().find("levels_timer.level_3: no time limit, 300 s are given"), std::string::npos)
+        << log.Text();
     EXPECT_EQ(a1_board.backdrop, 0);
     EXPECT_EQ(a1_board.start_x, 0);
     EXPECT_EQ(a1_board.start_y, 0);

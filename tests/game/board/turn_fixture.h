@@ -63,7 +63,8 @@ protected:
             game / "gamedata.lua",
             std::string("a1_constants = { time_do_podskazki = 6000, time_mig_el = 1500,\n"
                         "  opuscanec_light_dxy = { 0, 0 }, opuscanec_arrow_dxy = { 0, 30 },\n"
-                        "  no_moves_pause_new_el = 500 }\n"
+                        "  no_moves_pause_new_el = 500, time_do_ugasanie_tile = 10 }\n"
+                        "levels_fieldappear = { level_1 = { { 1, 0, 0 }, { 1, 0, 0 } } }\n"
                         "a1_score = { max_score = 9999999, SCORE_ZA_EL = { 10, 20, 30, 45 }, MAX_SCORES_ZA_EL = 4 }\n"
                         "trophies = { turnlightning = 5 }\n"
                         "levels_bonus = { LEVEL_1 = { scenarios = 1, turns = { 50, 50 },\n"
