@@ -300,7 +300,8 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
               "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
     WriteFile(game.UserDir() + "/profile_0.lua", ProfileAt(n - 1));
     const std::string shot = home / ("level_" + std::to_string(n) + ".png");
-    ASSERT_EQ(game.Run(std::string(kPlayerClicksToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
+    // The field is probed once its appear wave has grown every cell in.
+    ASSERT_EQ(game.Run(std::string(kPlayerClicksToTheBoard) + "wait 120\nsnapshot " + shot + "\n" + kCloseTwice), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
     EXPECT_EQ(log.find("A1.a1_level_load"), std::string::npos) << "no warning about the level file\n" << log;
