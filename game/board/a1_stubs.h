@@ -1,8 +1,6 @@
-// The board steps that come with later parts of the board: the backdrop,
-// the level start and finish sequences, tips and trophies, and the mosaic
-// kind. Each is called where the level set-up and the draw order need it;
-// until its own module replaces its stand-in in board/pending/ it does the
-// least that keeps the board playable and visible.
+// The board steps that sit outside the turn: the backdrop, the level start
+// and finish sequences, tips and trophies, and the mosaic kind, gathered for
+// the level set-up, the frame and the draw order that call them.
 #pragma once
 
 #include "game/board/a1_backdrop.h"
