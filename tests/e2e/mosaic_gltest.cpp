@@ -31,22 +31,6 @@ constexpr int kInset = 4;        // the pieces' bevel stays out of the compariso
 // the level opens as the clicks end), and the picture and its model in.
 const std::string kToTheMosaic = e2e::kPlayerToTheBoard + "move 2 2\nwait 336\n";
 
-std::string Profile(int level) {
-    const std::string l = std::to_string(level);
-    return "is_wallpaper = { true,false,false,false,false };\n"
-           "is_myth = { false,false,false,false,false,false,false,false,false };\n"
-           "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-           "false,false,false,false,false };\n"
-           "is_show_tips = 0;\nis_show_help = 0;\ncastle_upgrade = 0;\n"
-           "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
-           "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
-           "is_tip = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-           "false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-           "false,false,false,false,false };\n"
-           "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = " +
-           l + ";\nlevel_0 = " + l + ";\nscore_0 = 4200;\nlives_0 = 5;\n";
-}
-
 // The frame once the game has written it whole.
 Picture AwaitPicture(const std::string& file, pid_t game) {
     const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(240);
@@ -120,11 +104,10 @@ std::string CellPoint(int p) {
 TEST(Mosaic, AShuffledPictureReadBackIsSwappedWholeByClicks) {
     TempDir home;
     e2e::Game game(home);
-    testsupport::MakeDirs(game.UserDir());
-    WriteFile(game.UserDir() + "/profile_list.lua",
-              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
-              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
-    WriteFile(game.UserDir() + "/profile_0.lua", Profile(5));
+    e2e::PlayerProfile player;
+    player.level = 5;
+    player.score = 4200;
+    e2e::WritePlayer(game, player);
     const Picture texture = e2e::LoadPicture(std::string(OLTRAVIA_GAME_DIR) + "/pictures/a1m_picture_1.png");
     ASSERT_EQ(texture.w, 600);
 
