@@ -183,7 +183,7 @@ TEST(PlayersEndToEnd, AddRenameChooseDeletePlayAndEnterAHighScoreReadBackAfterAR
     const std::string editing = home / "editing.png";
     script = e2e::kToTheMainMenu + kNewGameToTheBoard + "wait 340\n" + Chain();
     for (int life = 0; life < 4; ++life) script += "wait 750\nclick 780 590\nmove 2 2\n";
-    script += "wait 650\n" + Type("\b\b\b\b") + "key down SHIFT\ntap C\nkey up SHIFT\nwait 2\n" +
+    script += "wait 700\n" + Type("\b\b\b\b") + "key down SHIFT\ntap C\nkey up SHIFT\nwait 2\n" +
               Type("Y-3 TOP 10") + "wait 20\nsnapshot " + editing + "\ntap RETURN\nwait 20\n" + Click(kHighScoresOk);
     ASSERT_EQ(RunLong(game, script + kQuit), 0) << game.Log();
 
