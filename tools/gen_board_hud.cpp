@@ -17,6 +17,7 @@
 
 namespace {
 
+using tools::Meander;
 using tools::Rgb;
 using tools::Source;
 
@@ -37,23 +38,6 @@ void At(cairo_t* cr, double x, double y, double w, double h, const std::function
 }
 
 // ---- the frame round the field -----------------------------------------
-
-// A band of the Greek key along a strip from x0 to x1 at height y.
-void Meander(cairo_t* cr, double x0, double x1, double y, double s, Rgb c) {
-    Source(cr, c);
-    cairo_set_line_width(cr, 1.6);
-    for (double x = x0; x + 2 * s <= x1; x += 2 * s) {
-        cairo_move_to(cr, x, y + s);
-        cairo_line_to(cr, x, y);
-        cairo_line_to(cr, x + 1.5 * s, y);
-        cairo_line_to(cr, x + 1.5 * s, y + 0.75 * s);
-        cairo_line_to(cr, x + 0.6 * s, y + 0.75 * s);
-        cairo_line_to(cr, x + 0.6 * s, y + 0.35 * s);
-        cairo_move_to(cr, x, y + s);
-        cairo_line_to(cr, x + 2 * s, y + s);
-    }
-    cairo_stroke(cr);
-}
 
 // A marble panel with gilded edges, w x h.
 void MarblePanel(cairo_t* cr, double w, double h, double lift) {

@@ -19,6 +19,7 @@
 
 namespace {
 
+using tools::Meander;
 using tools::Rgb;
 using tools::Source;
 
@@ -36,23 +37,6 @@ void Text(cairo_t* cr, const char* text, double cx, double cy, double size, Rgb 
     Source(cr, c);
     cairo_move_to(cr, cx - e.width / 2 - e.x_bearing, cy - e.height / 2 - e.y_bearing);
     cairo_show_text(cr, text);
-}
-
-// A band of the Greek key from x0 to x1 at height y, s high.
-void Meander(cairo_t* cr, double x0, double x1, double y, double s, Rgb c) {
-    Source(cr, c);
-    cairo_set_line_width(cr, 1.6);
-    for (double x = x0; x + 2 * s <= x1; x += 2 * s) {
-        cairo_move_to(cr, x, y + s);
-        cairo_line_to(cr, x, y);
-        cairo_line_to(cr, x + 1.5 * s, y);
-        cairo_line_to(cr, x + 1.5 * s, y + 0.75 * s);
-        cairo_line_to(cr, x + 0.6 * s, y + 0.75 * s);
-        cairo_line_to(cr, x + 0.6 * s, y + 0.35 * s);
-        cairo_move_to(cr, x, y + s);
-        cairo_line_to(cr, x + 2 * s, y + s);
-    }
-    cairo_stroke(cr);
 }
 
 // ---------------------------------------------------------------------------

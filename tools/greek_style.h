@@ -1,7 +1,7 @@
 // The look the button, widget and panel pictures share: colours as values,
 // the palette of marble, gilding and bronze, the marble and gold faces
-// filled top to bottom, the golden glow of a hovered shape and the shadow a
-// press sinks a face in with.
+// filled top to bottom, the golden glow of a hovered shape, the shadow a
+// press sinks a face in with, and the band of the Greek key.
 #pragma once
 
 #include <cairo.h>
@@ -93,6 +93,23 @@ inline void GildedFace(cairo_t* cr, double x, double y, double w, double h, doub
     PressShadow(cr, y, h, press, shadow_middle);
     Source(cr, kBronze);
     cairo_set_line_width(cr, 2.0);
+    cairo_stroke(cr);
+}
+
+// A band of the Greek key from x0 to x1 at height y, s high, stroked in c.
+inline void Meander(cairo_t* cr, double x0, double x1, double y, double s, Rgb c) {
+    Source(cr, c);
+    cairo_set_line_width(cr, 1.6);
+    for (double x = x0; x + 2 * s <= x1; x += 2 * s) {
+        cairo_move_to(cr, x, y + s);
+        cairo_line_to(cr, x, y);
+        cairo_line_to(cr, x + 1.5 * s, y);
+        cairo_line_to(cr, x + 1.5 * s, y + 0.75 * s);
+        cairo_line_to(cr, x + 0.6 * s, y + 0.75 * s);
+        cairo_line_to(cr, x + 0.6 * s, y + 0.35 * s);
+        cairo_move_to(cr, x, y + s);
+        cairo_line_to(cr, x + 2 * s, y + s);
+    }
     cairo_stroke(cr);
 }
 
