@@ -67,8 +67,10 @@ TEST(BoardWin, TwoChainsClearASmallLevelAndTheBoardSaysItIsComplete) {
                        s = e2e::LoadPicture(settled), w = e2e::LoadPicture(won);
     ASSERT_EQ(a.w, 800);
     ASSERT_EQ(w.w, 800);
-    // Between the field and the basket (776, 508) something flies.
-    EXPECT_GT(PixelsChanged(a, l, X(3) + 30, 150, 760, 560), 50) << "tiles on their way to the basket";
+    // The broken layers' tiles have flown to the basket (776, 508), which
+    // shows them. (What flies between field and basket at a given frame
+    // depends on the elements' flights, which are drawn at random.)
+    EXPECT_GT(PixelsChanged(a, s, 740, 460, 800, 560), 300) << "the tiles reached the basket";
     // Around the box and the lock, shards fly out past the cells.
     EXPECT_GT(PixelsChanged(a, f, X(0) - 60, Y(0, 8) - 60, X(0) + 60, Y(0, 8) + 20), 50) << "the box bursts";
     // The box is gone once the field has settled: the element that fell
