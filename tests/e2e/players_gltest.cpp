@@ -237,6 +237,8 @@ TEST(PlayersEndToEnd, HandWrittenNamesOfAnyKindReadBackExactly) {
         EXPECT_EQ(s.scores[r], 1000 - r * 10) << r;
     }
     EXPECT_EQ(game.Log().find("broken"), std::string::npos) << game.Log();
+    // A name used as a format would make the checked formatter complain.
+    EXPECT_EQ(game.Log().find("[ ERROR"), std::string::npos) << game.Log();
 }
 
 }  // namespace
