@@ -106,12 +106,13 @@ levels_fieldappear.level_1 = { { 2, 0, 9, 6, 9 }, { 2, 0, 9, 6, 9 } }
 levels_timer.level_1 = 3
 )";
 
-// A player with no game in progress from the main menu to level 1: Play,
-// Normal, the opening comic's three pages, the map and its help.
-const std::string kNewGameToTheBoard =
+// A player with no game in progress from the main menu to the field of
+// level 1: Play, Normal, the opening comic's three pages, the map and its
+// help, and the level's start (as the shared ways to the field wait it).
+const std::string kNewGameToTheField =
     "move 400 190\nwait 15\nclick 400 190\nwait 25\nmove 400 292\nwait 15\nclick 400 292\nwait 80\n"
     "move 700 560\nwait 15\nclick 700 560\nwait 50\nclick 700 560\nwait 50\nclick 700 560\nwait 80\n" +
-    e2e::kMapToTheBoard + "move 2 2\nwait 46\n";
+    e2e::kMapToTheBoard + "move 2 2\nwait 409\n";
 
 // Dark pixels (the rows' text) inside a rectangle.
 int DarkTextIn(const e2e::Picture& p, int x0, int y0, int x1, int y1) {
@@ -162,7 +163,7 @@ TEST(PlayersEndToEnd, AddRenameChooseDeletePlayAndEnterAHighScoreReadBackAfterAR
                   " };\n";
     e2e::WriteFile(game.UserDir() + "/high_scores.lua", scores);
     const std::string editing = home / "editing.png";
-    script = e2e::kToTheMainMenu + kNewGameToTheBoard + "wait 340\n" + e2e::ChainAlongRow(9, 3) + "move 2 2\n";
+    script = e2e::kToTheMainMenu + kNewGameToTheField + e2e::ChainAlongRow(9, 3) + "move 2 2\n";
     for (int life = 0; life < 4; ++life) script += "wait 750\nclick 780 590\nmove 2 2\n";
     script += "wait 700\n" + Type("\b\b\b\b") + "key down SHIFT\ntap C\nkey up SHIFT\nwait 2\n" +
               Type("Y-3 TOP 10") + "wait 20\nsnapshot " + editing + "\ntap RETURN\nwait 20\n" + Click(kHighScoresOk);
