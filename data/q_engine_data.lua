@@ -2303,7 +2303,7 @@ gui_ld = {
                   true, "", "", "ps_button_press" },
     a2_options = { "button_stone", 130, 565, 0, "Options", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                    true, "", "", "ps_button_press" },
-    a2_hiscores = { "button_stone", 300, 565, 0, "Best scores", "font_medium_dark", "font_medium_gold",
+    a2_hiscores = { "button_stone", 300, 565, 0, "Scores", "font_medium_dark", "font_medium_gold",
                     "font_medium_dark", true, "", "", "ps_button_press" },
     a2_help = { "button_stone", 500, 565, 0, "Help", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                 "", "", "ps_button_press" },
@@ -2715,12 +2715,15 @@ windows_res = {
 -- the tip layouts are named by a8_tip_data.
 
 -- A dialog panel of width w from one set: the back, and the crest on the
--- middle of its top edge.
+-- middle of its top edge, standing high enough to leave a title under it
+-- clear. The crest is the top of the hit area, so a dialog centred on the
+-- screen starts 7 px above the middle: the panel stays where it was before
+-- the crest was raised, and so do its controls.
 local function dialog(set, back, crest, w, movable)
   return {
-    res_name = set, start_xy = { 400, 300 },
+    res_name = set, start_xy = { 400, 293 },
     is_movable = movable, is_movable_check_borders = true,
-    element0 = { back, -12, -12, true, crest, w / 2 - 40, -48, true },
+    element0 = { back, -12, -12, true, crest, w / 2 - 40, -62, true },
   }
 end
 

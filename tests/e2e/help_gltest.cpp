@@ -1,6 +1,7 @@
-// The real program: the full help opened from the in-game menu over a level,
-// its demos running, its credits opened and closed, and the help closed
-// again by the back key, leaving the menu over the level.
+// The real program: the full help opened from the in-game menu over a level
+// and from the main menu, its demos running, its credits opened and closed,
+// and the help closed again (by the back key, by its OK), leaving the menu
+// it came from, which takes clicks again.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -57,6 +58,47 @@ TEST(HelpPlay, TheFullHelpAndItsCreditsFromTheInGameMenu) {
     EXPECT_FALSE(Parchment(again, 230, 230)) << "the credits have closed";
     EXPECT_FALSE(Parchment(menu, 90, 470)) << "the help has closed";
     EXPECT_TRUE(Parchment(menu, 400, 480)) << "the in-game menu is still over the level";
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+}
+
+TEST(HelpPlay, TheFullHelpAndItsCreditsFromTheMainMenu) {
+    e2e::TempDir home;
+    e2e::Game game(home);
+    auto shot = [&](const char* name) { return home / (std::string(name) + ".png"); };
+    // The main menu's "Help" opens the full help; its "Credits" the credits,
+    // closed by their OK; the help's own OK (628, 527) closes it. Then "Help"
+    // once more, to see the menu answer again, and the back key.
+    const std::string help = "move 500 565\nwait 15\nclick 500 565\nwait 60\n";
+    const std::string script = e2e::kToTheMainMenu + e2e::kNewPlayerEntered + "move 2 2\nwait 20\nsnapshot " +
+                               shot("menu_before") + "\n" + help + "snapshot " + shot("help") + "\nwait 40\nsnapshot " +
+                               shot("help_later") + "\nmove 484 527\nwait 20\nclick 484 527\nwait 100\nsnapshot " +
+                               shot("credits") + "\nwait 60\nsnapshot " + shot("credits_later") +
+                               "\nmove 400 427\nwait 20\nclick 400 427\nwait 40\nsnapshot " + shot("help_again") +
+                               "\nmove 628 527\nwait 20\nclick 628 527\nwait 40\nmove 2 2\nwait 20\nsnapshot " +
+                               shot("menu") + "\n" + help + "snapshot " + shot("help_twice") +
+                               "\ntap ESCAPE\nwait 40\nclose\nwait 30\nmove 304 378\nwait 12\nclick 304 378\nwait 30\n";
+    ASSERT_EQ(game.Run(script), 0);
+    const e2e::Picture before = e2e::LoadPicture(shot("menu_before")), help_shot = e2e::LoadPicture(shot("help")),
+                       later = e2e::LoadPicture(shot("help_later")), credits = e2e::LoadPicture(shot("credits")),
+                       credits_later = e2e::LoadPicture(shot("credits_later")),
+                       again = e2e::LoadPicture(shot("help_again")), menu = e2e::LoadPicture(shot("menu")),
+                       twice = e2e::LoadPicture(shot("help_twice"));
+    for (const e2e::Picture* p : {&before, &help_shot, &later, &credits, &credits_later, &again, &menu, &twice})
+        ASSERT_EQ(p->w, 800);
+
+    EXPECT_FALSE(Parchment(before, 90, 470)) << "the main menu, no panel over it";
+    EXPECT_TRUE(Parchment(help_shot, 400, 470)) << "the help's panel below the demos";
+    EXPECT_TRUE(Parchment(help_shot, 90, 470));
+    EXPECT_GT(Changed(help_shot, later, 84, 150, 640, 160), 40) << "the demos move";
+    EXPECT_FALSE(Parchment(help_shot, 230, 230)) << "the first demo's dark field";
+    EXPECT_TRUE(Parchment(credits, 230, 230)) << "the credits' panel over it";
+    EXPECT_GT(Changed(credits, credits_later, 200, 190, 400, 220), 40) << "the credit lines rise";
+    EXPECT_TRUE(Parchment(again, 90, 470)) << "back to the help";
+    EXPECT_FALSE(Parchment(again, 230, 230)) << "the credits have closed";
+    EXPECT_FALSE(Parchment(menu, 90, 470)) << "the help has closed";
+    EXPECT_LT(Changed(before, menu, 60, 440, 680, 150), 20) << "the main menu's terrace as it was (its clouds drift)";
+    EXPECT_TRUE(Parchment(twice, 90, 470)) << "the menu's buttons answer again";
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
 }
