@@ -2941,7 +2941,7 @@ do
   -- The smith's window (a 460 x 300 form panel): the smith on the left, the
   -- two choices on a plate to his right, OK below them.
   S.a27_gefest = { "castle_smith", 0, 0, 140, 180, 1, "", 0, 24, 70, "", 0, 0 }
-  S.a27_back_1 = { "castle_smith", 140, 0, 260, 120, 1, "", 0, 180, 86, "", 0, 0 }
+  S.a27_back_1 = { "castle_smith", 140, 0, 260, 120, 1, "", 0, 170, 86, "", 0, 0 }
   S.a27_select = { "castle_smith", 400, 0, 80, 80, 1, "", 0, 0, 0, "a27_select", 0, 0 }
   S.a27_cursor = { "castle_smith", 480, 0, 80, 80, 1, "", 1, 0, 0, "", 0, 0 }
   S.a27_option = { "", 80, 80, 0, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
@@ -2952,9 +2952,9 @@ do
   }
   gui.BUTTONS.button_option = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  1, 1,  0, 0, 80, 80,
                                 "a27_option", "a27_option" }
-  gui_ld.BUTTONS.a27_select_1 = { "button_option", 210, 106, 1, "", "font_small_white", "font_small_white",
+  gui_ld.BUTTONS.a27_select_1 = { "button_option", 200, 106, 1, "", "font_small_white", "font_small_white",
                                   "font_small_white", true }
-  gui_ld.BUTTONS.a27_select_2 = { "button_option", 330, 106, 1, "", "font_small_white", "font_small_white",
+  gui_ld.BUTTONS.a27_select_2 = { "button_option", 320, 106, 1, "", "font_small_white", "font_small_white",
                                   "font_small_white", true }
   gui_static_text.DATA.a27_title = { { 230, 40, 0, "font_medium_dark", "The smith will build one of these" } }
   gui_static_long.STATIC.a27_title_num = { { 1 } }
