@@ -2303,7 +2303,7 @@ gui_ld = {
                   true, "", "", "ps_button_press" },
     a2_options = { "button_stone", 130, 565, 0, "Options", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                    true, "", "", "ps_button_press" },
-    a2_hiscores = { "button_stone", 300, 565, 0, "Best scores", "font_medium_dark", "font_medium_gold",
+    a2_hiscores = { "button_stone", 300, 565, 0, "Scores", "font_medium_dark", "font_medium_gold",
                     "font_medium_dark", true, "", "", "ps_button_press" },
     a2_help = { "button_stone", 500, 565, 0, "Help", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                 "", "", "ps_button_press" },

@@ -75,9 +75,9 @@ int Changed(const e2e::Picture& a, const e2e::Picture& b, int x0, int y0, int x1
     return n;
 }
 
-int X(int col) { return 300 + 44 * col; }
-int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
-std::string Xy(int col, int row) { return std::to_string(X(col)) + " " + std::to_string(Y(col, row)); }
+int X(int col) { return e2e::CellX(col); }
+int Y(int col, int row) { return e2e::CellY(col, row); }
+std::string Xy(int col, int row) { return e2e::CellAt(col, row); }
 
 // A red chain along the bottom row: it charges every slot.
 std::string Chain() {
@@ -89,12 +89,6 @@ std::string Chain() {
 std::string ClickHero(int slot) {
     const std::string at = "60 " + std::to_string(170 + 130 * slot);
     return "move " + at + "\nwait 30\nclick " + at + "\nwait 2\nmove 2 2\n";
-}
-
-void Keep(const std::vector<std::string>& shots) {
-    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
-        for (const std::string& shot : shots)
-            fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
 }
 
 // Inside the field's columns and rows.
@@ -124,7 +118,7 @@ TEST(BoardHeroes, TheFieldAppearsInWavesThenGoThenHeraclesMakesEmeralds) {
     std::vector<std::string> all = waves;
     all.insert(all.end(), gos.begin(), gos.end());
     all.insert(all.end(), {before, charged, shots, after});
-    Keep(all);
+    e2e::KeepShots(all);
 
     const e2e::Picture b = e2e::LoadPicture(before), c = e2e::LoadPicture(charged), s = e2e::LoadPicture(shots),
                        a = e2e::LoadPicture(after);
@@ -171,7 +165,7 @@ TEST(BoardHeroes, IcarusAimedAtADoubleLockStrikesItOffOneLevel) {
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
-    Keep({before, aiming, bolt, after});
+    e2e::KeepShots({before, aiming, bolt, after});
 
     const e2e::Picture b = e2e::LoadPicture(before), m = e2e::LoadPicture(aiming), l = e2e::LoadPicture(bolt),
                        a = e2e::LoadPicture(after);

@@ -18,25 +18,10 @@ constexpr int kRules = 2;
 
 // A player at the first level with only the given tip left to see.
 void WritePlayer(const e2e::Game& game, int tip) {
-    std::string tips;
-    for (int i = 0; i < 37; ++i) tips += std::string(i ? "," : "") + (i == tip ? "true" : "false");
-    testsupport::MakeDirs(game.UserDir());
-    WriteFile(game.UserDir() + "/profile_list.lua",
-              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
-              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
-    WriteFile(game.UserDir() + "/profile_0.lua",
-              "is_wallpaper = { true,false,false,false,false };\n"
-              "is_myth = { false,false,false,false,false,false,false,false,false };\n"
-              "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-              "false,false,false,false,false,false };\n"
-              "is_show_tips = 1;\nis_show_help = 0;\ncastle_upgrade = 0;\n"
-              "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
-              "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
-              "is_tip = { " +
-                  tips +
-                  " };\n"
-                  "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = 0;\nlevel_0 = 0;\n"
-                  "score_0 = 0;\nlives_0 = 5;\n");
+    e2e::PlayerProfile p;
+    p.show_tips = true;
+    p.tips = {tip};
+    e2e::WritePlayer(game, p);
 }
 
 // Light samples of the middle of the tip's panel, under its texts and above

@@ -5,6 +5,11 @@
 // 0 easy, 1 normal (the default), 2 hard; JOBS levels play at once (1 by
 // default). The exit status is 0 when every
 // level played was won, 1 otherwise.
+//   oltravia_player --campaign [-d DIFFICULTY] [-s FOLDER]
+// plays the whole campaign from the first start to the high-score entry,
+// one line a step (with -s a snapshot of every screen it meets in FOLDER);
+// the exit status is 0 when the high score was entered and saved and the
+// log holds no error line.
 #include <sys/prctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -19,6 +24,7 @@
 #include <vector>
 
 #include "engine/core/kvle_lua.h"
+#include "tests/player/campaign.h"
 #include "tests/player/scripted_player.h"
 
 namespace {
@@ -99,22 +105,39 @@ int Finish(const Child& c) {
     return WEXITSTATUS(status);
 }
 
+int Campaign(const std::string& game, int difficulty, const std::string& snapshots) {
+    const player::CampaignResult r = player::PlayCampaign(game, difficulty, snapshots);
+    for (const std::string& line : r.errors) std::printf("log: %s\n", line.c_str());
+    if (!r.failure.empty()) std::printf("campaign: failed, %s\n", r.failure.c_str());
+    std::printf("campaign: %i levels won, %i lives lost, %s, high score %s, %zu error lines in the log\n",
+                r.levels_won, r.lives_lost, r.finished ? "finished" : "not finished",
+                r.high_score_saved ? "saved" : "not saved", r.errors.size());
+    return r.Passed() ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     const std::string game = OLTRAVIA_GAME_DIR;
     int difficulty = 1, jobs = 1;
+    bool campaign = false;
+    std::string snapshots;
     std::vector<int> levels;
     for (int i = 1; i < argc; ++i) {
         const std::string a = argv[i];
-        if (a == "-d" && i + 1 < argc) {
+        if (a == "--campaign") {
+            campaign = true;
+        } else if (a == "-s" && i + 1 < argc) {
+            snapshots = argv[++i];
+        } else if (a == "-d" && i + 1 < argc) {
             difficulty = std::atoi(argv[++i]);
         } else if (a == "-j" && i + 1 < argc) {
             jobs = std::max(1, std::atoi(argv[++i]));
         } else if (a.find_first_not_of("0123456789") == std::string::npos && !a.empty()) {
             levels.push_back(std::atoi(a.c_str()));
         } else {
-            std::fprintf(stderr, "usage: %s [-d DIFFICULTY] [-j JOBS] [LEVEL ...]\n", argv[0]);
+            std::fprintf(stderr, "usage: %s [-d DIFFICULTY] [-j JOBS] [LEVEL ...]\n"
+                                 "       %s --campaign [-d DIFFICULTY] [-s FOLDER]\n", argv[0], argv[0]);
             return 2;
         }
     }
@@ -122,6 +145,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s: difficulty 0, 1 or 2\n", argv[0]);
         return 2;
     }
+    if (campaign) return Campaign(game, difficulty, snapshots);
     if (levels.empty()) levels = BoardLevels(game);
     bool all_won = !levels.empty();
     // Up to `jobs` levels play at once; their lines come in level order.
