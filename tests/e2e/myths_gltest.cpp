@@ -8,7 +8,6 @@
 #include <string>
 
 #include "tests/e2e/game_runner.h"
-#include "tests/support/test_support.h"
 
 namespace {
 
@@ -58,8 +57,8 @@ TEST(MythsPlay, AnOwnedMythOpensItsTabletAndNameASealedOneNothing) {
     e2e::TempDir home;
     e2e::Game game(home);
     const std::string quit = "close\nwait 30\nmove 311 386\nwait 20\nclick 311 386\nwait 30\n";
-    // A first run makes the player; the test then gives it the second myth.
-    ASSERT_EQ(game.Run(e2e::kToTheMainMenu + e2e::kNewPlayerEntered + quit), 0);
+    // A player who owns the second myth.
+    e2e::WritePlayer(game);
     const std::string profile = game.UserDir() + "/profile_0.lua";
     std::string text = e2e::ReadFile(profile);
     const std::string sealed = "is_myth = { false,false,";
