@@ -8,6 +8,7 @@
 // board then says in the log that the level is complete.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <string>
 
 #include "engine/core/kvle_lua.h"
@@ -51,24 +52,30 @@ TEST(BoardWin, TwoChainsClearASmallLevelAndTheBoardSaysItIsComplete) {
     e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
     const std::string before = home / "before.png", flying = home / "flying.png", later = home / "later.png",
-                      settled = home / "settled.png", won = home / "won.png";
+                      later2 = home / "later2.png", later3 = home / "later3.png", settled = home / "settled.png", won = home / "won.png";
     const std::string script = e2e::kToTheField + "snapshot " + before + "\n" + Chain() + "wait 12\nsnapshot " +
                                flying + "\n" +                        // tiles, shards and the descender leave
                                "wait 20\nsnapshot " + later + "\n" +  // the descender on its way out
-                               "move 2 2\nwait 150\nsnapshot " + settled + "\n" + Chain() +
+                               "wait 8\nsnapshot " + later2 + "\nwait 8\nsnapshot " + later3 + "\n" +
+                               "move 2 2\nwait 134\nsnapshot " + settled + "\n" + Chain() +
                                "move 2 2\nwait 150\nsnapshot " + won + "\n" + e2e::kCloseTwice;
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
     EXPECT_NE(log.find("level 1 complete"), std::string::npos) << log;
 
-    e2e::KeepShots({before, flying, later, settled, won});
+    e2e::KeepShots({before, flying, later, later2, later3, settled, won});
     const e2e::Picture a = e2e::LoadPicture(before), f = e2e::LoadPicture(flying), l = e2e::LoadPicture(later),
                        s = e2e::LoadPicture(settled), w = e2e::LoadPicture(won);
     ASSERT_EQ(a.w, 800);
     ASSERT_EQ(w.w, 800);
-    // Between the field and the basket (776, 508) something flies.
-    EXPECT_GT(PixelsChanged(a, l, X(3) + 30, 150, 760, 560), 50) << "tiles on their way to the basket";
+    // Between the field and the basket (776, 508) something flies. Each
+    // tile takes a path of its own drawing, some of them first over the
+    // field: one of three frames catches them past it.
+    int flown = 0;
+    for (const std::string& shot : {later, later2, later3})
+        flown = std::max(flown, PixelsChanged(a, e2e::LoadPicture(shot), X(3) + 30, 150, 760, 560));
+    EXPECT_GT(flown, 50) << "tiles on their way to the basket";
     // Around the box and the lock, shards fly out past the cells.
     EXPECT_GT(PixelsChanged(a, f, X(0) - 60, Y(0, 8) - 60, X(0) + 60, Y(0, 8) + 20), 50) << "the box bursts";
     // The box is gone once the field has settled: the element that fell

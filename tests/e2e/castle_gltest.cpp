@@ -119,7 +119,7 @@ TEST(Castle, AWonLevelUpgradesTheCastleWithTheSecondOptionAndTheProfileStoresIt)
     const std::string count = "wait 200\nclick 400 560\nwait 60\nclick 400 560\nwait 60\nsnapshot " + won +
                               "\nclick 400 560\nmove 2 2\nwait 200\n";
     const std::string script = e2e::kPlayerToTheBoard + "move 2 2\nwait 409\n" + ChainOfThree() + "move 2 2\n" + count +
-                               "snapshot " + offer + "\nmove 540 316\nwait 15\nclick 540 316\nwait 30\n" + "snapshot " +
+                               "snapshot " + offer + "\nmove 530 316\nwait 15\nclick 530 316\nwait 30\n" + "snapshot " +
                                chosen + "\nmove 400 426\nwait 15\nclick 400 426\nmove 2 2\n" + "wait 150\nsnapshot " +
                                built + "\ntap ESCAPE\nwait 150\nsnapshot " + after + "\nclose\nwait 3\nclose\n";
     ASSERT_EQ(game.Run(script), 0);
@@ -131,8 +131,8 @@ TEST(Castle, AWonLevelUpgradesTheCastleWithTheSecondOptionAndTheProfileStoresIt)
                        c = e2e::LoadPicture(chosen), n = e2e::LoadPicture(built), a = e2e::LoadPicture(after);
     for (const e2e::Picture* p : {&b, &w, &o, &c, &n, &a}) ASSERT_EQ(p->w, 800);
     // The selection mark goes from the first choice to the second.
-    EXPECT_GT(e2e::PixelsChanged(o, c, 500, 276, 580, 356), 300) << "the second choice marked";
-    EXPECT_GT(e2e::PixelsChanged(o, c, 380, 276, 460, 356), 300) << "the first one no longer";
+    EXPECT_GT(e2e::PixelsChanged(o, c, 490, 276, 570, 356), 300) << "the second choice marked";
+    EXPECT_GT(e2e::PixelsChanged(o, c, 370, 276, 450, 356), 300) << "the first one no longer";
     // The keep, at the second choice's level, stands where the hill was bare.
     EXPECT_GT(e2e::PixelsChanged(b, n, 340, 160, 460, 380), 15000) << "a part built on the hill";
     const std::string pictures = std::string(OLTRAVIA_GAME_DIR) + "/pictures/";

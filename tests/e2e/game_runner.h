@@ -1,5 +1,6 @@
 // For end-to-end tests: the real program started on a game folder with its
-// own home, runtime folder and drive script, and the pictures it leaves.
+// own home, runtime folder and drive script, the pictures it leaves, and
+// the set-up the tests share (a written player, small levels of their own).
 #pragma once
 
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/test_support.h"

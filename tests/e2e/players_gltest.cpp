@@ -97,20 +97,7 @@ Saved Read(const Game& game) {
 // Level 1 of the playing run: three plain cells along the bottom row for a
 // chain that scores, and one tiled cell away from them, so the level is not
 // won; red only, and three seconds on the clock.
-const char* const kLevel = R"(
-MAP = {
-  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_4 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_5 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_6 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_7 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_8 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_9 = { 1,1,1,0,0,0,2,0,0,0,0,0,0,0 },
-}
-local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
-YASCHIK = {
-  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free, yaschik_4 = free,
-  yaschik_5 = free, yaschik_6 = free, yaschik_7 = free, yaschik_8 = free, yaschik_9 = free,
-}
-)";
+const std::string kLevel = e2e::LevelText({{9, "1,1,1,0,0,0,2,0,0,0,0,0,0,0"}});
 const char* const kLevelData = R"(
 levels_elements.level_1 = { 1, 0 }
 levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
@@ -119,12 +106,13 @@ levels_fieldappear.level_1 = { { 2, 0, 9, 6, 9 }, { 2, 0, 9, 6, 9 } }
 levels_timer.level_1 = 3
 )";
 
-// A player with no game in progress from the main menu to level 1: Play,
-// Normal, the opening comic's three pages, the map and its help.
-const std::string kNewGameToTheBoard =
+// A player with no game in progress from the main menu to the field of
+// level 1: Play, Normal, the opening comic's three pages, the map and its
+// help, and the level's start (as the shared ways to the field wait it).
+const std::string kNewGameToTheField =
     "move 400 190\nwait 15\nclick 400 190\nwait 25\nmove 400 292\nwait 15\nclick 400 292\nwait 80\n"
     "move 700 560\nwait 15\nclick 700 560\nwait 50\nclick 700 560\nwait 50\nclick 700 560\nwait 80\n" +
-    e2e::kMapToTheBoard + "move 2 2\nwait 46\n";
+    e2e::kMapToTheBoard + "move 2 2\nwait 409\n";
 
 // Dark pixels (the rows' text) inside a rectangle.
 int DarkTextIn(const e2e::Picture& p, int x0, int y0, int x1, int y1) {
@@ -135,12 +123,6 @@ int DarkTextIn(const e2e::Picture& p, int x0, int y0, int x1, int y1) {
             n += c.r < 110 && c.g < 110 && c.b < 110;
         }
     return n;
-}
-
-// The chain along the three plain cells (the field starts at 300, 70).
-std::string Chain() {
-    std::string s = "move 300 520\npress left\nwait 3\nmove 344 546\nwait 3\nmove 388 520\nwait 3\n";
-    return s + "release left\nmove 2 2\n";
 }
 
 TEST(PlayersEndToEnd, AddRenameChooseDeletePlayAndEnterAHighScoreReadBackAfterARestart) {
@@ -181,7 +163,7 @@ TEST(PlayersEndToEnd, AddRenameChooseDeletePlayAndEnterAHighScoreReadBackAfterAR
                   " };\n";
     e2e::WriteFile(game.UserDir() + "/high_scores.lua", scores);
     const std::string editing = home / "editing.png";
-    script = e2e::kToTheMainMenu + kNewGameToTheBoard + "wait 340\n" + Chain();
+    script = e2e::kToTheMainMenu + kNewGameToTheField + e2e::ChainAlongRow(9, 3) + "move 2 2\n";
     for (int life = 0; life < 4; ++life) script += "wait 750\nclick 780 590\nmove 2 2\n";
     script += "wait 700\n" + Type("\b\b\b\b") + "key down SHIFT\ntap C\nkey up SHIFT\nwait 2\n" +
               Type("Y-3 TOP 10") + "wait 20\nsnapshot " + editing + "\ntap RETURN\nwait 20\n" + Click(kHighScoresOk);
@@ -256,6 +238,8 @@ TEST(PlayersEndToEnd, HandWrittenNamesOfAnyKindReadBackExactly) {
         EXPECT_EQ(s.scores[r], 1000 - r * 10) << r;
     }
     EXPECT_EQ(game.Log().find("broken"), std::string::npos) << game.Log();
+    // A name used as a format would make the checked formatter complain.
+    EXPECT_EQ(game.Log().find("[ ERROR"), std::string::npos) << game.Log();
 }
 
 }  // namespace

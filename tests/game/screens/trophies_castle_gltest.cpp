@@ -116,9 +116,9 @@ TEST_F(TrophiesCastle, ACloseBuildsTheFirstChoiceOrTheOneClickedLast) {
         ASSERT_EQ(a26_open(1), 1);
         ASSERT_TRUE(Frames(kSettle));
         // The form panel is centred on the screen; the second choice sits at
-        // (330, 106) of it, 80 pixels square.
+        // (320, 106) of it, 80 pixels square.
         if (c.click_second) {
-            ASSERT_TRUE(Click(170 + 330 + 40, 150 + 106 + 40, 2));
+            ASSERT_TRUE(Click(170 + 320 + 40, 150 + 106 + 40, 2));
         }
         EXPECT_EQ(a27_chosen, c.click_second ? 1 : 0);
         ASSERT_TRUE(Escape(kSettle));
