@@ -6,8 +6,6 @@
 // stores the part's level and the step.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -16,53 +14,26 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
 // Four columns of red over rows 6 to 9; the bottom row's first three cells
 // carry one layer each, so one chain along them wins the level.
-const char* const kLevel = R"(
-MAP = {
-  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_4 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_5 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_6 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 }, yy_7 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 },
-  yy_8 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 }, yy_9 = { 2,2,2,1,0,0,0,0,0,0,0,0,0,0 },
-}
-local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
-YASCHIK = {
-  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free, yaschik_4 = free,
-  yaschik_5 = free, yaschik_6 = free, yaschik_7 = free, yaschik_8 = free, yaschik_9 = free,
-}
-)";
+const std::string kLevel = e2e::LevelText({{6, "1,1,1,1,0,0,0,0,0,0,0,0,0,0"},
+                                           {7, "1,1,1,1,0,0,0,0,0,0,0,0,0,0"},
+                                           {8, "1,1,1,1,0,0,0,0,0,0,0,0,0,0"},
+                                           {9, "2,2,2,1,0,0,0,0,0,0,0,0,0,0"}});
 const std::string kGameData = std::string(R"(
 levels_elements.level_1 = { 1, 0 }
 levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
 levels_startxy.level_1 = { 300, 70 }
 )") + e2e::kNoTips;
 
-int X(int col) { return 300 + 44 * col; }
-int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
-
-std::string ChainOfThree() {
-    std::string s = "move " + std::to_string(X(0)) + " " + std::to_string(Y(0, 9)) + "\npress left\nwait 3\n";
-    for (int col = 1; col < 3; ++col)
-        s += "move " + std::to_string(X(col)) + " " + std::to_string(Y(col, 9)) + "\nwait 3\n";
-    return s + "release left\n";
-}
-
 void Replace(std::string& text, const std::string& from, const std::string& to) {
     const std::size_t at = text.find(from);
     ASSERT_NE(at, std::string::npos) << from << " in\n" << text;
     text.replace(at, from.size(), to);
-}
-
-void Keep(const std::initializer_list<std::string>& shots) {
-    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
-        for (const std::string& shot : shots)
-            fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
 }
 
 // The mean colour difference between a frame and a picture drawn at (x, y),
@@ -94,38 +65,36 @@ TEST(Castle, AWonLevelUpgradesTheCastleWithTheSecondOptionAndTheProfileStoresIt)
     TempDir home;
     e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
-    // A first run makes the player; the test then gives it the emeralds for
-    // the first step and every trophy, so no presentation comes first.
-    ASSERT_EQ(game.Run(e2e::kToTheBoard + "move 2 2\nwait 409\nclose\nwait 3\nclose\n"), 0);
-    const std::string profile = game.UserDir() + "/profile_0.lua";
-    std::string text = ReadFile(profile);
+    // A player with the emeralds for the first step and every trophy, so
+    // no presentation comes before the castle.
+    std::string text = e2e::ProfileText({});
     Replace(text, "stat_emeralds_score = 0;", "stat_emeralds_score = 50;");
-    text = std::regex_replace(text, std::regex("is_trophy = \\{[^}]*\\};"),
-                              "is_trophy = { true,true,true,true,true,true,true,true,true,true,"
-                              "true,true,true,true,true,true,true,true,true,true };");
-    ASSERT_NE(text.find("castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };"), std::string::npos) << text;
-    ASSERT_NE(text.find("castle_upgrade = 0;"), std::string::npos) << text;
+    std::string owned = "true";
+    for (int i = 1; i < 20; ++i) owned += ",true";
+    text = std::regex_replace(text, std::regex("is_trophy = \\{[^}]*\\};"), "is_trophy = { " + owned + " };");
+    e2e::WritePlayer(game);
+    const std::string profile = game.UserDir() + "/profile_0.lua";
     WriteFile(profile, text);
 
     const std::string bare = home / "bare.png", won = home / "won.png", offer = home / "offer.png",
                       chosen = home / "chosen.png", built = home / "built.png", after = home / "after.png";
     // The castle as it stands, from the main menu, then back to the menu.
-    ASSERT_EQ(game.Run(e2e::kToTheMainMenu + "click 400 470\nmove 2 2\nwait 80\nsnapshot " + bare +
-                       "\nclose\nwait 3\nclose\n"),
-              0);
+    ASSERT_EQ(
+        game.Run(e2e::kToTheMainMenu + "click 400 470\nmove 2 2\nwait 80\nsnapshot " + bare + "\n" + e2e::kCloseTwice),
+        0);
     // The level won and its time bonus counted at once (clicks below the
     // field); the castle with the smith's window, the second choice, OK, and
     // the castle with the new part; Esc leads back to the board's summary.
     const std::string count = "wait 200\nclick 400 560\nwait 60\nclick 400 560\nwait 60\nsnapshot " + won +
                               "\nclick 400 560\nmove 2 2\nwait 200\n";
-    const std::string script = e2e::kPlayerToTheBoard + "move 2 2\nwait 409\n" + ChainOfThree() + "move 2 2\n" + count +
-                               "snapshot " + offer + "\nmove 530 316\nwait 15\nclick 530 316\nwait 30\n" + "snapshot " +
-                               chosen + "\nmove 400 426\nwait 15\nclick 400 426\nmove 2 2\n" + "wait 150\nsnapshot " +
-                               built + "\ntap ESCAPE\nwait 150\nsnapshot " + after + "\nclose\nwait 3\nclose\n";
+    const std::string script = e2e::kPlayerToTheField + e2e::ChainAlongRow(9, 3) + "move 2 2\n" + count + "snapshot " +
+                               offer + "\nmove 530 316\nwait 15\nclick 530 316\nwait 30\n" + "snapshot " + chosen +
+                               "\nmove 400 426\nwait 15\nclick 400 426\nmove 2 2\n" + "wait 150\nsnapshot " + built +
+                               "\ntap ESCAPE\nwait 150\nsnapshot " + after + "\n" + e2e::kCloseTwice;
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
-    Keep({bare, won, offer, chosen, built, after});
+    e2e::KeepShots({bare, won, offer, chosen, built, after});
 
     const e2e::Picture b = e2e::LoadPicture(bare), w = e2e::LoadPicture(won), o = e2e::LoadPicture(offer),
                        c = e2e::LoadPicture(chosen), n = e2e::LoadPicture(built), a = e2e::LoadPicture(after);
