@@ -27,21 +27,12 @@ using testsupport::WriteFile;
 const std::string kToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 170\n";
 
 // Rows 5 to 9 of columns 0 to 6, a lock of two levels at (5, 9).
-const char* const kLevel = R"(
-MAP = {
-  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_4 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_5 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
-  yy_6 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 }, yy_7 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
-  yy_8 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 }, yy_9 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
-}
-local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
-YASCHIK = {
-  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free, yaschik_4 = free,
-  yaschik_5 = free, yaschik_6 = free, yaschik_7 = free, yaschik_8 = free,
-  yaschik_9 = { -1,-1,-1,-1,-1,12,-1,-1,-1,-1,-1,-1,-1,-1 },
-}
-)";
+const std::string kLevel = e2e::LevelText({{5, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {6, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {7, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {8, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {9, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"}},
+                                          {{9, "-1,-1,-1,-1,-1,12,-1,-1,-1,-1,-1,-1,-1,-1"}});
 
 const char* const kGameData = R"(
 levels_elements.level_1 = { 1, 0 }

@@ -76,6 +76,7 @@ TEST(BoardWin, TwoChainsClearASmallLevelAndTheBoardSaysItIsComplete) {
     for (const std::string& shot : {later, later2, later3})
         flown = std::max(flown, PixelsChanged(a, e2e::LoadPicture(shot), X(3) + 30, 150, 760, 560));
     EXPECT_GT(flown, 50) << "tiles on their way to the basket";
+    EXPECT_GT(PixelsChanged(a, s, 740, 460, 800, 560), 300) << "the basket shows the tiles it took";
     // Around the box and the lock, shards fly out past the cells.
     EXPECT_GT(PixelsChanged(a, f, X(0) - 60, Y(0, 8) - 60, X(0) + 60, Y(0, 8) + 20), 50) << "the box bursts";
     // The box is gone once the field has settled: the element that fell

@@ -3,6 +3,10 @@
 // level's score and time, and the level's bests written to the user folder
 // as the new best. A second, slower win of the same level beats neither
 // best and leaves the file exactly as it lay, its own layout included.
+// The win of a land's last board level reveals its hero and unlocks the
+// land's myth: the myths' hall presents it, hands back to the summary, and
+// OK leads on to the map, lit for the freed hero with the marker at the
+// land's mosaic, and the myth owned on disk.
 #include <gtest/gtest.h>
 
 #include <cstdlib>
@@ -18,11 +22,14 @@ using e2e::Rgba;
 
 // Three cells along the bottom row, each under one tile layer: one chain wins.
 const std::string kLevel = e2e::LevelText({{8, "1,1,1,0,0,0,0,0,0,0,0,0,0,0"}, {9, "2,2,2,0,0,0,0,0,0,0,0,0,0,0"}});
+// Levels 1 and 5 deal red only.
 const char* const kGameData = R"(
-levels_elements.level_1 = { 1, 0 }
-levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
-levels_startxy.level_1 = { 300, 70 }
-levels_fieldappear.level_1 = { { 1, 0, 9 }, { 1, 0, 9 } }
+for _, key in ipairs({ "level_1", "level_5" }) do
+  levels_elements[key] = { 1, 0 }
+  levels_bonus_max_kol[key] = { 0, 0, 0, 0, 0 }
+  levels_startxy[key] = { 300, 70 }
+  levels_fieldappear[key] = { { 1, 0, 9 }, { 1, 0, 9 } }
+end
 )";
 
 // To the board, on past the level's title until the field is in.
@@ -112,6 +119,58 @@ TEST(Summary, AWinShowsBothPagesAndWritesTheNewBestAndASlowerWinLeavesTheFileAlo
     EXPECT_GT(e2e::PixelsChanged(r, r2, 200, 262, 600, 290), 100) << "the best score's line";
     EXPECT_GT(e2e::PixelsChanged(r, r2, 200, 390, 600, 418), 100) << "the best time's line";
     EXPECT_LT(e2e::PixelsChanged(r, r2, 200, 320, 600, 345), 20) << "the same title between them";
+}
+
+TEST(Summary, TheLandsLastBoardLevelRevealsItsHeroAndItsMythIsPresentedThenPlayGoesOn) {
+    e2e::TempDir home;
+    e2e::LevelFolder folder(kLevel, kGameData);  // a level folder of its own, which level 5 joins
+    e2e::WriteFile(folder.path() + "/config/levels/level_5.lua", kLevel);
+    e2e::Game game(home, folder.path());
+    e2e::PlayerProfile player;
+    player.level = 4;  // the fifth of the first land's six levels, the mosaic last
+    e2e::WritePlayer(game, player);
+    const std::string shadow = home / "reveal_shadow.png", hero = home / "reveal_hero.png",
+                      myth = home / "reveal_myth.png", back = home / "reveal_back.png", next = home / "reveal_next.png";
+    // The bonus counted, the tiles fly into a shadow four fifths lit; the
+    // hero comes, and a click once he stands turns the page, which starts
+    // the myth's presentation. The back key returns to the summary.
+    const std::string script =
+        kToThePlay + e2e::ChainAlongRow(9, 3) + "move 2 2\nwait 300\nclick 400 300\nmove 2 2\nwait 100\nsnapshot " +
+        shadow + "\nwait 800\nsnapshot " + hero + "\nclick 400 300\nmove 2 2\nwait 330\nsnapshot " + myth +
+        "\ntap ESCAPE\nwait 200\nsnapshot " + back +
+        "\nmove 400 496\nwait 15\nclick 400 496\nmove 2 2\nwait 200\nsnapshot " + next + "\n" + e2e::kCloseTwice;
+    ASSERT_EQ(game.Run(script), 0);
+    e2e::KeepShots({shadow, hero, myth, back, next});
+    const std::string log = game.Log();
+    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+    EXPECT_NE(log.find("level 5 complete"), std::string::npos) << log;
+
+    const e2e::Picture s = e2e::LoadPicture(shadow), h = e2e::LoadPicture(hero), m = e2e::LoadPicture(myth),
+                       b = e2e::LoadPicture(back), n = e2e::LoadPicture(next);
+    for (const e2e::Picture* p : {&s, &h, &m, &b, &n}) ASSERT_EQ(p->w, 800);
+    // Four fifths of the shadow lit (brown), the top still dark.
+    EXPECT_GT(Brightness(PixelAt(s, 400, 300)), 150) << "lit";
+    EXPECT_LT(Brightness(PixelAt(s, 350, 225)), 180) << "dark at the top";
+    // The hero in the frame: the sky of his portrait where the shadow was.
+    const Rgba sky = PixelAt(h, 340, 225);
+    EXPECT_GT(sky.b, sky.r + 40) << "the hero's portrait";
+    // The myths' hall over the screen: its night sky beside the list.
+    const Rgba night = PixelAt(m, 280, 120);
+    EXPECT_LT(Brightness(night), 200) << "the hall of myths";
+    EXPECT_GT(night.b, night.r);
+    // Back on the summary's result page; then the map.
+    EXPECT_GT(Brightness(PixelAt(b, 350, 250)), 500) << "the result page again";
+    const Rgba ok = PixelAt(b, 360, 496);
+    EXPECT_TRUE(ok.r > 180 && ok.g > 130 && ok.b < 120) << "its OK button";
+    EXPECT_GT(e2e::PixelsChanged(b, n, 120, 100, 680, 540), 50000) << "the summary has given way";
+    const Rgba land = PixelAt(n, 200, 160), marker = PixelAt(n, 340, 88);
+    EXPECT_GT(land.g, land.r + 20) << "the first land lit";
+    EXPECT_TRUE(marker.r > 200 && marker.g > 160 && marker.b < 140) << "the marker over the mosaic, level 6";
+
+    const std::string profile = e2e::ReadFile(game.UserDir() + "/profile_0.lua");
+    EXPECT_NE(profile.find("is_myth = { true,false,false,false,false,false,false,false,false };"), std::string::npos)
+        << profile;
+    EXPECT_NE(profile.find("level_0 = 5;"), std::string::npos) << profile;
 }
 
 }  // namespace

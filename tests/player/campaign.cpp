@@ -7,8 +7,11 @@
 // table, each swap clicked at the two pieces' places on screen.
 #include "tests/player/campaign.h"
 
+#include <cctype>
 #include <cstdarg>
 #include <cstdio>
+#include <strings.h>
+
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -68,6 +71,8 @@ const char* ScreenName(int id) {
         case 3: return "map";
         case 4: return "in-game menu";
         case 6: return "high scores";
+        case 10: return "exit";
+        case 22: return "close request";
         case 7: return "level summary";
         case 8: return "tip";
         case 9: return "players";
@@ -106,6 +111,7 @@ struct Campaign {
     bool board_ending = false;
     int level = 0, level_mode = 0, time_left_ms = 0;
     bool level_won = false;
+    int summary_level = 0;  // the level whose summary was reported
     int tips = 0, comic_pages = 0;
     bool myths[9] = {};
     bool trophies[A0_TROPHIES] = {};
@@ -353,10 +359,16 @@ void HighScores() {
     } else {
         if (g_c.act == 2) {
             const int mode = a0_options.game_mode;
-            for (int r = 0; r < A6_ROWS; ++r)
-                if (std::strcmp(a6_table[mode][r].name, kHighScoreName) == 0) g_c.result.high_score_entered = true;
-            Step("high score: %s, %i points, %s", kHighScoreName, a0_profile.score[mode],
-                 g_c.result.high_score_entered ? "in the table" : "NOT in the table");
+            // The box types small letters without Shift.
+            int row = -1;
+            for (int r = 0; r < A6_ROWS && row < 0; ++r)
+                if (strcasecmp(a6_table[mode][r].name, kHighScoreName) == 0) row = r;
+            g_c.result.high_score_entered = row >= 0;
+            if (row >= 0)
+                Step("high score: \"%s\" in row %i, %i points", a6_table[mode][row].name, row + 1,
+                     a6_table[mode][row].score);
+            else
+                Step("high score: %s is not in the table", kHighScoreName);
             g_c.leaving = true;
         }
         ClickButton("a6_ok", "a6_high");
@@ -435,7 +447,11 @@ void Act() {
         case 6: HighScores(); break;
         case 21: ClickButton("a21_cancel", "a21_wallpaper"); break;
         case 10: ClickButton(c.leaving ? "a10_yes" : "a10_no", "a10_exit"); break;
-        case 22: ClickButton("a22_no", "a22_closerequest"); break;
+        // Someone closed the window: the run ends there.
+        case 22:
+            Fail("the window was closed");
+            ClickButton("a22_yes", "a22_closerequest");
+            break;
         default: break;
     }
 }
@@ -467,7 +483,9 @@ void WatchBoard() {
 
 void WatchScreens(int was_top) {
     Campaign& c = g_c;
-    if (c.top == 7 && was_top != 7) {
+    // The summary comes back after a myth it led to: one win a level.
+    if (c.top == 7 && was_top != 7 && c.level != c.summary_level) {
+        c.summary_level = c.level;
         ++c.result.levels_won;
         Step("level %2i: won, %5.1f s left, level score %6i, total %7i, %3i turns so far", c.level,
              c.time_left_ms / 1000.0, a1_board.level_score, a0_profile.score[a0_options.game_mode], c.hand.Turns());
@@ -583,7 +601,9 @@ bool SavedHighScore(const std::string& home) {
     std::ifstream in(UserFolder(home) + "/high_scores.lua");
     std::stringstream text;
     text << in.rdbuf();
-    return text.str().find(std::string("\"") + kHighScoreName + "\"") != std::string::npos;
+    std::string saved = text.str();
+    for (char& ch : saved) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
+    return saved.find(std::string("\"") + kHighScoreName + "\"") != std::string::npos;
 }
 
 }  // namespace
@@ -612,6 +632,9 @@ CampaignResult PlayCampaign(const std::string& game_folder, int difficulty, cons
     if (res.failure.empty() && !res.high_score_saved) res.failure = "the high score is not in the saved table";
     res.errors = LogLines(home, "[ ERROR");
     std::error_code ec;
+    if (!snapshots.empty())
+        std::filesystem::copy_file(UserFolder(home) + "/Oltravia.log", snapshots + "/Oltravia.log",
+                                   std::filesystem::copy_options::overwrite_existing, ec);
     std::filesystem::remove_all(home, ec);
     return res;
 }
