@@ -108,11 +108,22 @@ bool ReadCloud(int k, castle_cloud& c) {
     }
 }
 
-void StartClouds() {
-    for (castle_cloud& c : g_clouds) {
+// Clouds that name one picture hold one sprite: it is freed once, and the
+// others only let go of it.
+void FreeClouds() {
+    for (int k = 0; k < kClouds; ++k) {
+        castle_cloud& c = g_clouds[k];
+        const VID_SpriteId id = c.sprite.Sprite();
+        if (id >= 0)
+            for (int j = k + 1; j < kClouds; ++j)
+                if (g_clouds[j].sprite.Sprite() == id) g_clouds[j].sprite = CFXSprite{};
         c.sprite.Free();
         c.active = false;
     }
+}
+
+void StartClouds() {
+    FreeClouds();
     for (int k = 1; k <= kClouds; ++k) {
         castle_cloud& c = g_clouds[k - 1];
         if (!ReadCloud(k, c)) break;
@@ -173,10 +184,7 @@ void Unload() {
     g_back.Free();
     for (CFXSprite& p : g_parts) p.Free();
     g_old_part.Free();
-    for (castle_cloud& c : g_clouds) {
-        c.sprite.Free();
-        c.active = false;
-    }
+    FreeClouds();
 }
 
 }  // namespace

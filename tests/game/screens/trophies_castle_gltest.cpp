@@ -3,7 +3,8 @@
 // the last trophy after all the others, the way back for each caller; the
 // choices of the steps whose levels depend on the castle, which choice a
 // close builds, no window once the castle is complete and the castle trophy
-// after the last step; a bad upgrade entry, and clouds the data leaves out.
+// after the last step; a bad upgrade entry, clouds the data leaves out, and
+// clouds that share a picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -187,6 +188,17 @@ TEST_F(TrophiesCastle, ACloudWithoutItsPictureIsLeftOutAndAMissingEntryEndsTheLi
     EXPECT_FALSE(a26_cloud_active(2));
     EXPECT_FALSE(a26_cloud_active(3)) << "nothing after the gap is read";
     a26_close();
+}
+
+TEST_F(TrophiesCastle, CloudsThatNameOnePictureFreeItOnce) {
+    GameData("a26_castle.clouds[4].sprite = a26_castle.clouds[2].sprite\n");
+    for (int visit = 0; visit < 2; ++visit) {
+        ASSERT_EQ(a26_open(0), 1);
+        EXPECT_TRUE(a26_cloud_active(1));
+        EXPECT_TRUE(a26_cloud_active(3));
+        a26_close();
+    }
+    EXPECT_EQ(log.Text().find("wrong sprite"), std::string::npos) << log.Text();
 }
 
 }  // namespace
