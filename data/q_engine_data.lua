@@ -166,10 +166,11 @@ gui_static_text = {
       { 1, 0, 0, "font_medium_dark", "A puzzle game of Greek myths" },
       { 1, 0, 0, "font_medium_gold", "Made with" },
       { 1, 0, 0, "font_medium_dark", "its own 2D engine in C++17" },
-      { 1, 0, 0, "font_medium_dark", "SDL2 and OpenGL" },
+      { 1, 0, 0, "font_medium_dark", "SDL2, OpenGL and libepoxy" },
       { 1, 0, 0, "font_medium_dark", "Lua 5.1" },
       { 1, 0, 0, "font_medium_dark", "libxmp and libsndfile" },
-      { 1, 0, 0, "font_medium_dark", "libjpeg-turbo" },
+      { 1, 0, 0, "font_medium_dark", "libsamplerate" },
+      { 1, 0, 0, "font_medium_dark", "libjpeg-turbo and stb" },
       { 1, 0, 0, "font_medium_dark", "Cairo and FreeType" },
       { 1, 0, 0, "font_medium_gold", "Lettering" },
       { 1, 0, 0, "font_medium_dark", "the DejaVu fonts" },
@@ -415,6 +416,7 @@ textures = {
     button_gold = "pictures\\button_gold.png",
     button_intro = "pictures\\button_intro.png",
     button_close = "pictures\\button_close.png",
+    button_plate = "pictures\\button_plate.png",
     -- Edit box and check box strips and the caret (tools/gen_widgets_edit).
     edit_name = "pictures\\edit_name.png",
     edit_row = "pictures\\edit_row.png",
@@ -575,6 +577,8 @@ sprites = {
     button_intro_press = { "button_intro", 0, 72, 260, 72, 4, 100, 0, 0, 0, "", 0, 0 },
     button_close_hover = { "button_close", 0, 0, 48, 48, 4, 100, 0, 0, 0, "", 0, 0 },
     button_close_press = { "button_close", 0, 48, 48, 48, 3, 100, 0, 0, 0, "", 0, 0 },
+    button_plate_hover = { "button_plate", 0, 0, 380, 44, 5, 100, 0, 0, 0, "", 0, 0 },
+    button_plate_press = { "button_plate", 0, 44, 380, 44, 3, 100, 0, 0, 0, "", 0, 0 },
     -- Edit boxes: the hover strip of the box, and the caret, whose frame
     -- delay (400 ms) makes it blink between its lit and its dark frame.
     edit_name_box = { "edit_name", 0, 0, 300, 40, 4, "", 0, 0, 0, "", 0, 0 },
@@ -2253,6 +2257,9 @@ gui = {
     -- Marble tablets, the dialogs' quiet buttons: the strips run.
     button_stone = { 0, 0,  0, 0,  1, 2,  30, 25, 30, 30,  5, 3,  4, 4, 142, 36,
                      "button_stone_hover", "button_stone_press" },
+    -- A long marble plate for the player's name on the main menu.
+    button_plate = { 0, 0,  0, 0,  1, 2,  30, 25, 30, 30,  5, 3,  4, 4, 372, 36,
+                     "button_plate_hover", "button_plate_press" },
     -- Gilded tablets, the dialogs' main buttons: a fade to the hovered look and back.
     button_gold = { 0, 0,  0, 0,  1, 2,  30, 25, 30, 30,  5, 3,  4, 4, 142, 36,
                     "button_gold_hover", "button_gold_press",
@@ -2289,7 +2296,7 @@ gui_ld = {
     a13_play = { "button_intro", 400, 500, 0, "Play", "font_big", "font_big", "font_big", true, "ps_button_glow" },
     -- Main menu (no window): the player's name over the beam, the five big
     -- buttons in a column under their diadems, four more on the terrace.
-    a2_change_name = { "button_stone", 400, 118, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark",
+    a2_change_name = { "button_plate", 400, 118, 0, "", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                        true, "", "", "ps_button_press" },
     a2_play = { "button_gold", 400, 190, 0, "Play", "font_medium_dark", "font_medium_white", "font_medium_dark", true,
                 "", "ps_button_hover", "ps_button_press" },
@@ -2303,7 +2310,7 @@ gui_ld = {
                   true, "", "", "ps_button_press" },
     a2_options = { "button_stone", 130, 565, 0, "Options", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                    true, "", "", "ps_button_press" },
-    a2_hiscores = { "button_stone", 300, 565, 0, "Best scores", "font_medium_dark", "font_medium_gold",
+    a2_hiscores = { "button_stone", 300, 565, 0, "Scores", "font_medium_dark", "font_medium_gold",
                     "font_medium_dark", true, "", "", "ps_button_press" },
     a2_help = { "button_stone", 500, 565, 0, "Help", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                 "", "", "ps_button_press" },
@@ -2715,12 +2722,15 @@ windows_res = {
 -- the tip layouts are named by a8_tip_data.
 
 -- A dialog panel of width w from one set: the back, and the crest on the
--- middle of its top edge.
+-- middle of its top edge, standing high enough to leave a title under it
+-- clear. The crest is the top of the hit area, so a dialog centred on the
+-- screen starts 7 px above the middle: the panel stays where it was before
+-- the crest was raised, and so do its controls.
 local function dialog(set, back, crest, w, movable)
   return {
-    res_name = set, start_xy = { 400, 300 },
+    res_name = set, start_xy = { 400, 293 },
     is_movable = movable, is_movable_check_borders = true,
-    element0 = { back, -12, -12, true, crest, w / 2 - 40, -48, true },
+    element0 = { back, -12, -12, true, crest, w / 2 - 40, -62, true },
   }
 end
 
@@ -2932,7 +2942,7 @@ do
   -- The smith's window (a 460 x 300 form panel): the smith on the left, the
   -- two choices on a plate to his right, OK below them.
   S.a27_gefest = { "castle_smith", 0, 0, 140, 180, 1, "", 0, 24, 70, "", 0, 0 }
-  S.a27_back_1 = { "castle_smith", 140, 0, 260, 120, 1, "", 0, 180, 86, "", 0, 0 }
+  S.a27_back_1 = { "castle_smith", 140, 0, 260, 120, 1, "", 0, 170, 86, "", 0, 0 }
   S.a27_select = { "castle_smith", 400, 0, 80, 80, 1, "", 0, 0, 0, "a27_select", 0, 0 }
   S.a27_cursor = { "castle_smith", 480, 0, 80, 80, 1, "", 1, 0, 0, "", 0, 0 }
   S.a27_option = { "", 80, 80, 0, 0, 0, 0, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000, -1000,
@@ -2943,9 +2953,9 @@ do
   }
   gui.BUTTONS.button_option = { 0, 0,  0, 0,  0, 0,  30, 25, 30, 30,  1, 1,  0, 0, 80, 80,
                                 "a27_option", "a27_option" }
-  gui_ld.BUTTONS.a27_select_1 = { "button_option", 210, 106, 1, "", "font_small_white", "font_small_white",
+  gui_ld.BUTTONS.a27_select_1 = { "button_option", 200, 106, 1, "", "font_small_white", "font_small_white",
                                   "font_small_white", true }
-  gui_ld.BUTTONS.a27_select_2 = { "button_option", 330, 106, 1, "", "font_small_white", "font_small_white",
+  gui_ld.BUTTONS.a27_select_2 = { "button_option", 320, 106, 1, "", "font_small_white", "font_small_white",
                                   "font_small_white", true }
   gui_static_text.DATA.a27_title = { { 230, 40, 0, "font_medium_dark", "The smith will build one of these" } }
   gui_static_long.STATIC.a27_title_num = { { 1 } }

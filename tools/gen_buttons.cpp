@@ -198,6 +198,8 @@ struct ButtonPicture {
 // Frame sizes and counts as the SPRITES rows of the button types give them.
 const ButtonPicture kButtons[] = {
     {"pictures/button_stone.png", 150, 44, 5, 3, StoneButton},
+    // The main menu's player plate: room for the longest name the name box takes.
+    {"pictures/button_plate.png", 380, 44, 5, 3, StoneButton},
     {"pictures/button_gold.png", 150, 44, 5, 3, GoldButton},
     {"pictures/button_intro.png", 260, 72, 6, 4, IntroButton},
     {"pictures/button_close.png", 48, 48, 4, 3, CloseButton},

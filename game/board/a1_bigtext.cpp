@@ -4,7 +4,7 @@
 #include <cstdio>
 
 #include "game/board/a1_state.h"
-#include "game/board/a1_stubs.h"
+#include "game/board/a1_steps.h"
 #include "game/board/a1_view.h"
 #include "game/shell/a0_gamedata.h"
 

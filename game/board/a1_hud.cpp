@@ -101,6 +101,15 @@ void a1_progress_store(int level) {
     a0_profile.score[m] = a1_board.total_score;
 }
 
+A1_EmeraldTexts a1_emerald_texts(int score, int stage, int complete_score, int next_score) {
+    constexpr int kStages = 14;
+    A1_EmeraldTexts t;
+    t.complete = stage >= kStages;
+    t.counter = !t.complete;
+    t.reached = t.counter && (score >= complete_score || score >= next_score);
+    return t;
+}
+
 void a1_padded(int value, int digits, char* out, std::size_t size) {
     // One leading zero for each power of ten the value stays below.
     int zeros = 0;

@@ -20,6 +20,15 @@ void a1_progress_store(int level);
 // The start or finish sequence runs (the clocks of play stand still).
 bool a1_sequence_running();
 
+// What the emerald counter shows for the player's emerald score and castle
+// stage (14 steps), with the scores the whole castle and the next step
+// need: the complete castle's caption or the count towards the next step,
+// never both in the one place, and whether the count glows as reached.
+struct A1_EmeraldTexts {
+    bool complete = false, counter = false, reached = false;
+};
+A1_EmeraldTexts a1_emerald_texts(int score, int stage, int complete_score, int next_score);
+
 // The number zero-padded to `digits` (7 for the score, 5 for emeralds).
 void a1_padded(int value, int digits, char* out, std::size_t size);
 // The location of a level index and the level within it, from the last

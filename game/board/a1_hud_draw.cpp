@@ -45,28 +45,24 @@ void EmeraldText() {
     A1_Board& b = a1_board;
     const int score = a0_profile.stat_emeralds_score;
     const int stage = a0_profile.castle_upgrade;
-    bool applied = false;
-    auto Reached = [&] {
+    const int next = stage < kCastleStages ? Constant({"a1_constants", "SCORE_DLYA_CASTLE", stage + 1}) : 0;
+    const A1_EmeraldTexts t =
+        a1_emerald_texts(score, stage, Constant({"a1_constants", "SCORE_DLYA_CASTLE", kCastleStages}), next);
+    if (t.reached) {
         if (!b.emerald_fx_shown) {
             a1_emerald_fx.StartByName("emerald_reached", -1000, -1000, -1000, -1000);
             b.emerald_fx_shown = true;
         }
         FNT_SetFX(&a1_emerald_fx);
-        applied = true;
-    };
-    if (score >= Constant({"a1_constants", "SCORE_DLYA_CASTLE", kCastleStages}) || stage >= kCastleStages) {
-        if (stage < kCastleStages) Reached();
-        FNT_Printer().FNT_PrintStatic("a1_emeralds_max");
     }
-    if (stage < kCastleStages) {
-        const int next = Constant({"a1_constants", "SCORE_DLYA_CASTLE", stage + 1});
+    if (t.complete) FNT_Printer().FNT_PrintStatic("a1_emeralds_max");
+    if (t.counter) {
         char have[16], need[16];
         a1_padded(score, 5, have, sizeof have);
         a1_padded(next, 5, need, sizeof need);
-        if (score >= next) Reached();
         FNT_Printer().FNT_PrintStatic("a1_emeralds", have, need);
     }
-    if (applied) FNT_SetFX(nullptr);
+    if (t.reached) FNT_SetFX(nullptr);
 }
 
 // Bubbles rise while the time left is out of its warning window and go at

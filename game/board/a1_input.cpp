@@ -11,7 +11,7 @@
 #include "game/board/a1_removal.h"
 #include "game/board/a1_removal_hooks.h"
 #include "game/board/a1_state.h"
-#include "game/board/a1_stubs.h"
+#include "game/board/a1_steps.h"
 #include "game/board/a1_view.h"
 #include "game/shell/a0_actions.h"
 

@@ -13,7 +13,7 @@
 #include "game/board/a1_herotext.h"
 #include "game/board/a1_state.h"
 #include "game/board/a1_hud.h"
-#include "game/board/a1_stubs.h"
+#include "game/board/a1_steps.h"
 #include "game/board/a1_tiles.h"
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_view.h"

@@ -13,7 +13,7 @@
 #include "game/board/a1_herotext.h"
 #include "game/board/a1_hud_draw.h"
 #include "game/board/a1_state.h"
-#include "game/board/a1_stubs.h"
+#include "game/board/a1_steps.h"
 #include "game/board/a1_waves.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include "game/board/a1_neighbours.h"
 #include "game/board/a1_random.h"
 #include "game/board/a1_state.h"
-#include "game/board/a1_stubs.h"
+#include "game/board/a1_steps.h"
 #include "game/board/a1_tuning.h"
 #include "game/board/a1_view.h"
 

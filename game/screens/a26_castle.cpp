@@ -108,15 +108,13 @@ bool ReadCloud(int k, castle_cloud& c) {
     }
 }
 
-// Clouds that name one picture hold one sprite: it is freed once, and the
-// others only let go of it.
+// Clouds drawn from one picture hold one sprite: it is given back once.
 void FreeClouds() {
     for (int k = 0; k < kClouds; ++k) {
         castle_cloud& c = g_clouds[k];
         const VID_SpriteId id = c.sprite.Sprite();
-        if (id >= 0)
-            for (int j = k + 1; j < kClouds; ++j)
-                if (g_clouds[j].sprite.Sprite() == id) g_clouds[j].sprite = CFXSprite{};
+        for (int j = k + 1; j < kClouds; ++j)
+            if (id >= 0 && g_clouds[j].sprite.Sprite() == id) g_clouds[j].sprite.Attach(-1);
         c.sprite.Free();
         c.active = false;
     }

@@ -27,37 +27,64 @@ const char* const kSchema = "org.gnome.desktop.background";
 
 enum class Run { kDone, kNotFound, kFailed };
 
-// Starts argv[0] from PATH, without a shell, and waits for it a bounded time.
-Run RunTool(const std::vector<std::string>& args, bool quiet) {
+// Reads what a tool wrote so far into `out`, without waiting.
+void Drain(int fd, std::string* out) {
+    char buf[256];
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n > 0) {
+            out->append(buf, static_cast<std::size_t>(n));
+            continue;
+        }
+        if (n < 0 && errno == EINTR) continue;
+        return;
+    }
+}
+
+// Starts argv[0] from PATH, without a shell, and waits for it a bounded time;
+// with `out` its standard output is kept there.
+Run RunTool(const std::vector<std::string>& args, bool quiet, std::string* out = nullptr) {
     std::vector<char*> argv;
     std::vector<std::string> copy = args;
     for (std::string& a : copy) argv.push_back(a.data());
     argv.push_back(nullptr);
 
+    int pipe_fds[2] = {-1, -1};
+    if (out && ::pipe2(pipe_fds, O_CLOEXEC | O_NONBLOCK) != 0) return Run::kFailed;
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_addopen(&actions, STDIN_FILENO, "/dev/null", O_RDONLY, 0);
     if (quiet) posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
+    if (out) posix_spawn_file_actions_adddup2(&actions, pipe_fds[1], STDOUT_FILENO);
     pid_t pid = 0;
     const int started = ::posix_spawnp(&pid, argv[0], &actions, nullptr, argv.data(), environ);
     posix_spawn_file_actions_destroy(&actions);
-    if (started == ENOENT) return Run::kNotFound;
-    if (started != 0) return Run::kFailed;
+    if (out) ::close(pipe_fds[1]);
+    auto done = [&](Run result) {
+        if (out) {
+            Drain(pipe_fds[0], out);
+            ::close(pipe_fds[0]);
+        }
+        return result;
+    };
+    if (started == ENOENT) return done(Run::kNotFound);
+    if (started != 0) return done(Run::kFailed);
 
     const auto until = std::chrono::steady_clock::now() + kToolTimeout;
     int status = 0;
     for (;;) {
+        if (out) Drain(pipe_fds[0], out);  // a full pipe would stop the tool
         const pid_t got = ::waitpid(pid, &status, WNOHANG);
         if (got == pid) break;
-        if (got < 0 && errno != EINTR) return Run::kFailed;
+        if (got < 0 && errno != EINTR) return done(Run::kFailed);
         if (std::chrono::steady_clock::now() >= until) {
             ::kill(pid, SIGKILL);  // a tool that hangs must not hold the game
             ::waitpid(pid, &status, 0);
-            return Run::kFailed;
+            return done(Run::kFailed);
         }
         std::this_thread::sleep_for(std::chrono::milliseconds(5));
     }
-    return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Run::kDone : Run::kFailed;
+    return done(WIFEXITED(status) && WEXITSTATUS(status) == 0 ? Run::kDone : Run::kFailed);
 }
 
 class SystemSettings : public DesktopSettings {
@@ -106,8 +133,14 @@ public:
         const Run set_picture = RunTool({"gsettings", "set", kSchema, "picture-uri", uri}, false);
         // Desktops with a dark style show this one there; older ones have no such key.
         RunTool({"gsettings", "set", kSchema, "picture-uri-dark", uri}, true);
-        return set_options == Run::kDone && set_picture == Run::kDone ? WallpaperApplied::kApplied
-                                                                      : WallpaperApplied::kToolFailed;
+        if (set_options != Run::kDone || set_picture != Run::kDone) return WallpaperApplied::kToolFailed;
+        // Without a session to store it in, gsettings warns and still ends
+        // well, and nothing changes: the setting read back tells.
+        std::string now;
+        if (RunTool({"gsettings", "get", kSchema, "picture-uri"}, true, &now) != Run::kDone)
+            return WallpaperApplied::kToolFailed;
+        while (!now.empty() && (now.back() == '\n' || now.back() == '\r')) now.pop_back();
+        return now == "'" + uri + "'" ? WallpaperApplied::kApplied : WallpaperApplied::kToolFailed;
     }
 
 private:

@@ -38,7 +38,9 @@ void SetDesktop(std::unique_ptr<DesktopSettings> settings);
 // The system's service. Keys are folders under <application data>/Quellmoor/
 // desktop, each value a file of its own holding the text. The picture is
 // shown through GNOME's settings tool (gsettings, found on PATH and started
-// without a shell): picture-options from the two values, then picture-uri.
+// without a shell): picture-options from the two values, then picture-uri,
+// which is read back, as a tool without a session to store it in still
+// ends well.
 std::unique_ptr<DesktopSettings> SystemDesktop();
 
 // GNOME's picture-options for the two values: "TileWallpaper" "1" tiles

@@ -138,19 +138,12 @@ const char* TileName(int map) {
 
 // The profile of a player at the given level (0-based), tips off so that
 // none covers the field.
-std::string ProfileAt(int level) {
-    const std::string l = std::to_string(level);
-    return "is_wallpaper = { true,false,false,false,false };\n"
-           "is_myth = { false,false,false,false,false,false,false,false,false };\n"
-           "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-           "false,false,false,false,false };\n"
-           "is_show_tips = 0;\nis_show_help = 1;\ncastle_upgrade = 0;\n"
-           "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
-           "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
-           "is_tip = { true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,"
-           "true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true,true };\n"
-           "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = " +
-           l + ";\nlevel_0 = " + l + ";\nscore_0 = 0;\nlives_0 = 5;\n";
+e2e::PlayerProfile ProfileAt(int level) {
+    e2e::PlayerProfile p;
+    p.level = level;
+    p.show_help = true;
+    p.tips = e2e::AllTips();
+    return p;
 }
 
 TEST(Board, ANewPlayerClicksFromTheStartScreenToLevelOne) {
@@ -294,11 +287,7 @@ TEST_P(BoardLevels, OpensAndShowsTheFieldItsFileLaysOut) {
     TempDir home;
     e2e::LevelFolder folder("", e2e::kNoTips);  // the campaign's levels before a plain black backdrop
     e2e::Game game(home, folder.path());
-    testsupport::MakeDirs(game.UserDir());
-    WriteFile(game.UserDir() + "/profile_list.lua",
-              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
-              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
-    WriteFile(game.UserDir() + "/profile_0.lua", ProfileAt(n - 1));
+    e2e::WritePlayer(game, ProfileAt(n - 1));
     const std::string shot = home / ("level_" + std::to_string(n) + ".png");
     // The field is probed once its appear wave has grown every cell in.
     ASSERT_EQ(game.Run(std::string(kPlayerClicksToTheBoard) + "wait 120\nsnapshot " + shot + "\n" + kCloseTwice), 0);

@@ -27,21 +27,12 @@ using testsupport::WriteFile;
 const std::string kToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 170\n";
 
 // Rows 5 to 9 of columns 0 to 6, a lock of two levels at (5, 9).
-const char* const kLevel = R"(
-MAP = {
-  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_4 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_5 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
-  yy_6 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 }, yy_7 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
-  yy_8 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 }, yy_9 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
-}
-local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
-YASCHIK = {
-  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free, yaschik_4 = free,
-  yaschik_5 = free, yaschik_6 = free, yaschik_7 = free, yaschik_8 = free,
-  yaschik_9 = { -1,-1,-1,-1,-1,12,-1,-1,-1,-1,-1,-1,-1,-1 },
-}
-)";
+const std::string kLevel = e2e::LevelText({{5, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {6, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {7, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {8, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {9, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"}},
+                                          {{9, "-1,-1,-1,-1,-1,12,-1,-1,-1,-1,-1,-1,-1,-1"}});
 
 const char* const kGameData = R"(
 levels_elements.level_1 = { 1, 0 }
@@ -75,9 +66,9 @@ int Changed(const e2e::Picture& a, const e2e::Picture& b, int x0, int y0, int x1
     return n;
 }
 
-int X(int col) { return 300 + 44 * col; }
-int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
-std::string Xy(int col, int row) { return std::to_string(X(col)) + " " + std::to_string(Y(col, row)); }
+int X(int col) { return e2e::CellX(col); }
+int Y(int col, int row) { return e2e::CellY(col, row); }
+std::string Xy(int col, int row) { return e2e::CellAt(col, row); }
 
 // A red chain along the bottom row: it charges every slot.
 std::string Chain() {
@@ -89,12 +80,6 @@ std::string Chain() {
 std::string ClickHero(int slot) {
     const std::string at = "60 " + std::to_string(170 + 130 * slot);
     return "move " + at + "\nwait 30\nclick " + at + "\nwait 2\nmove 2 2\n";
-}
-
-void Keep(const std::vector<std::string>& shots) {
-    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
-        for (const std::string& shot : shots)
-            fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
 }
 
 // Inside the field's columns and rows.
@@ -124,7 +109,7 @@ TEST(BoardHeroes, TheFieldAppearsInWavesThenGoThenHeraclesMakesEmeralds) {
     std::vector<std::string> all = waves;
     all.insert(all.end(), gos.begin(), gos.end());
     all.insert(all.end(), {before, charged, shots, after});
-    Keep(all);
+    e2e::KeepShots(all);
 
     const e2e::Picture b = e2e::LoadPicture(before), c = e2e::LoadPicture(charged), s = e2e::LoadPicture(shots),
                        a = e2e::LoadPicture(after);
@@ -171,7 +156,7 @@ TEST(BoardHeroes, IcarusAimedAtADoubleLockStrikesItOffOneLevel) {
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
-    Keep({before, aiming, bolt, after});
+    e2e::KeepShots({before, aiming, bolt, after});
 
     const e2e::Picture b = e2e::LoadPicture(before), m = e2e::LoadPicture(aiming), l = e2e::LoadPicture(bolt),
                        a = e2e::LoadPicture(after);

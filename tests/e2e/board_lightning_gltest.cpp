@@ -11,7 +11,6 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 
 #include "engine/core/kvle_lua.h"
@@ -20,35 +19,22 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using testsupport::ReadFile;
 using testsupport::TempDir;
-using testsupport::WriteFile;
-
-// The written player's clicks to the board, the pointer off the field and the level's title.
-const std::string kClickToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 409\n";
-const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 // Columns 0 to 6 of rows 4 to 9, all red but for the up bonus (type 20) at
 // (1, 9), the cross bonus (type 29) at (4, 7) and a stone at (6, 8).
-const char* const kLevel = R"(
-MAP = {
-  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_4 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 }, yy_5 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
-  yy_6 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 }, yy_7 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
-  yy_8 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 }, yy_9 = { 1,1,1,1,1,1,1,0,0,0,0,0,0,0 },
-}
-local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
-local red = { 100,100,100,100,100,100,100,-1,-1,-1,-1,-1,-1,-1 }
-YASCHIK = {
-  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free,
-  yaschik_4 = red, yaschik_5 = red, yaschik_6 = red,
-  yaschik_7 = { 100,100,100,100,319,100,100,-1,-1,-1,-1,-1,-1,-1 },
-  yaschik_8 = { 100,100,100,100,100,100,6,-1,-1,-1,-1,-1,-1,-1 },
-  yaschik_9 = { 100,310,100,100,100,100,100,-1,-1,-1,-1,-1,-1,-1 },
-}
-)";
+const std::string kLevel = e2e::LevelText({{4, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {5, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {6, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {7, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {8, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"},
+                                           {9, "1,1,1,1,1,1,1,0,0,0,0,0,0,0"}},
+                                          {{4, "100,100,100,100,100,100,100,-1,-1,-1,-1,-1,-1,-1"},
+                                           {5, "100,100,100,100,100,100,100,-1,-1,-1,-1,-1,-1,-1"},
+                                           {6, "100,100,100,100,100,100,100,-1,-1,-1,-1,-1,-1,-1"},
+                                           {7, "100,100,100,100,319,100,100,-1,-1,-1,-1,-1,-1,-1"},
+                                           {8, "100,100,100,100,100,100,6,-1,-1,-1,-1,-1,-1,-1"},
+                                           {9, "100,310,100,100,100,100,100,-1,-1,-1,-1,-1,-1,-1"}});
 
 // Level 1 deals red only and no bonus, gives 40 s at every difficulty,
 // and its field starts where the sample level's does; no bubbles rise in
@@ -65,23 +51,9 @@ constexpr int kLimitMs = 40000;
 
 // A player on level 1 with the given score.
 void PlayerWithScore(const e2e::Game& game, int score) {
-    testsupport::MakeDirs(game.UserDir());
-    WriteFile(game.UserDir() + "/profile_list.lua",
-              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
-              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
-    WriteFile(game.UserDir() + "/profile_0.lua",
-              "is_wallpaper = { true,false,false,false,false };\n"
-              "is_myth = { false,false,false,false,false,false,false,false,false };\n"
-              "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-              "false,false,false,false,false,false };\n"
-              "is_show_tips = 0;\nis_show_help = 0;\ncastle_upgrade = 0;\n"
-              "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
-              "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
-              "is_tip = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-              "false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-              "false,false,false,false,false,false };\n"
-              "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = 0;\nlevel_0 = 0;\nscore_0 = " +
-                  std::to_string(score) + ";\nlives_0 = 5;\n");
+    e2e::PlayerProfile p;
+    p.score = score;
+    e2e::WritePlayer(game, p);
 }
 
 using e2e::PixelAt;
@@ -136,48 +108,33 @@ e2e::Picture ScoreShownAtStart(const std::string& folder, int score) {
     e2e::Game game(home, folder);
     PlayerWithScore(game, score);
     const std::string shot = home / "start.png";
-    EXPECT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\n" + kCloseTwice), 0);
+    EXPECT_EQ(game.Run(e2e::kPlayerToTheField + "snapshot " + shot + "\n" + e2e::kCloseTwice), 0);
     return e2e::LoadPicture(shot);
 }
 
-int X(int col) { return 300 + 44 * col; }
-int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
-
-std::string Chain(const int (*cells)[2], int n) {
-    std::string s;
-    for (int i = 0; i < n; ++i) {
-        s += "move " + std::to_string(X(cells[i][0])) + " " + std::to_string(Y(cells[i][0], cells[i][1])) + "\n";
-        s += i == 0 ? "press left\nwait 3\n" : "wait 3\n";
-    }
-    return s + "release left\n";
-}
-
-void Keep(const std::string& shot) {
-    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
-        fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
-}
+int X(int col) { return e2e::CellX(col); }
+int Y(int col, int row) { return e2e::CellY(col, row); }
 
 TEST(BoardLightning, ALineAndACrossBonusBreakTheirCellsAndTheHudCountsScoreAndTime) {
     TempDir home;
     e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
     PlayerWithScore(game, 0);
-    const int line_chain[][2] = {{0, 9}, {1, 9}, {2, 9}};
-    const int cross_chain[][2] = {{4, 9}, {4, 8}, {4, 7}};
     const std::string before = home / "before.png", line = home / "line.png", settled = home / "settled.png",
                       cross = home / "cross.png", done = home / "done.png", later = home / "later.png";
     // The timer runs from the first chain's release: frames of 16 ms, then
     // 300 of 50 ms.
-    const std::string script = std::string(kClickToTheBoard) + "snapshot " + before + "\n" + Chain(line_chain, 3) +
-                               "wait 8\nsnapshot " + line + "\n" + "move 2 2\nwait 150\nsnapshot " + settled + "\n" +
-                               Chain(cross_chain, 3) + "wait 8\nsnapshot " + cross + "\n" +
+    const std::string script = e2e::kPlayerToTheField + "snapshot " + before + "\n" +
+                               e2e::DragChain({{0, 9}, {1, 9}, {2, 9}}) + "wait 8\nsnapshot " + line + "\n" +
+                               "move 2 2\nwait 150\nsnapshot " + settled + "\n" +
+                               e2e::DragChain({{4, 9}, {4, 8}, {4, 7}}) + "wait 8\nsnapshot " + cross + "\n" +
                                "move 2 2\nwait 150\nsnapshot " + done + "\n" + "fixed_ms 50\nwait 300\nfixed_ms 16\n" +
-                               "wait 1\nsnapshot " + later + "\n" + kCloseTwice;
+                               "wait 1\nsnapshot " + later + "\n" + e2e::kCloseTwice;
     const int elapsed_done = 16 * (8 + 150 + 9 + 8 + 150), elapsed_later = elapsed_done + 50 * 300 + 16;
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
-    for (const std::string& shot : {before, line, settled, cross, done, later}) Keep(shot);
+    e2e::KeepShots({before, line, settled, cross, done, later});
     const e2e::Picture b = e2e::LoadPicture(before), l = e2e::LoadPicture(line), s = e2e::LoadPicture(settled),
                        c = e2e::LoadPicture(cross), d = e2e::LoadPicture(done), t = e2e::LoadPicture(later);
     ASSERT_EQ(b.w, 800);
@@ -228,8 +185,8 @@ TEST(BoardLightning, ALevelWithoutATimeLimitIsGivenTheDefaultAndSaysSoOnce) {
     e2e::Game game(home, folder.path());
     PlayerWithScore(game, 0);
     const std::string shot = home / "timeless.png";
-    ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + shot + "\nwait 20\n" + kCloseTwice), 0);
-    Keep(shot);
+    ASSERT_EQ(game.Run(e2e::kPlayerToTheField + "snapshot " + shot + "\nwait 20\n" + e2e::kCloseTwice), 0);
+    e2e::KeepShots({shot});
     const std::string log = game.Log();
     const std::string line = "levels_timer.level_1: no time limit, 300 s are given";
     const std::size_t at = log.find(line);
@@ -250,10 +207,10 @@ TEST(BoardLightning, TheMenuButtonOpensTheInGameMenu) {
     e2e::Game game(home, folder.path());
     PlayerWithScore(game, 0);
     const std::string before = home / "menu_before.png", open = home / "menu_open.png";
-    ASSERT_EQ(game.Run(std::string(kClickToTheBoard) + "snapshot " + before +
-                       "\nclick 60 22\nmove 2 2\nwait 20\nsnapshot " + open + "\n" + kCloseTwice),
+    ASSERT_EQ(game.Run(e2e::kPlayerToTheField + "snapshot " + before + "\nclick 60 22\nmove 2 2\nwait 20\nsnapshot " +
+                       open + "\n" + e2e::kCloseTwice),
               0);
-    Keep(open);
+    e2e::KeepShots({open});
     const e2e::Picture b = e2e::LoadPicture(before), m = e2e::LoadPicture(open);
     ASSERT_EQ(m.w, 800);
     // The in-game menu's title under the middle of the screen.

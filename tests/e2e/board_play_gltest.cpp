@@ -62,24 +62,6 @@ std::string LevelFile() {
     return s + "}\n";
 }
 
-std::string Profile(int score) {
-    std::string tips;
-    for (int i = 0; i < 37; ++i) tips += i ? ",true" : "true";
-    return "is_wallpaper = { true,false,false,false,false };\n"
-           "is_myth = { false,false,false,false,false,false,false,false,false };\n"
-           "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-           "false,false,false,false,false,false };\n"
-           "is_show_tips = 0;\nis_show_help = 1;\ncastle_upgrade = 0;\n"
-           "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
-           "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
-           "is_tip = { " +
-           tips +
-           " };\n"
-           "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = 0;\nlevel_0 = 0;\n"
-           "score_0 = " +
-           std::to_string(score) + ";\nlives_0 = 5;\n";
-}
-
 // The game folder of the build with level 1's file laid out by the test.
 void MakeFolder(const TempDir& folder) {
     const std::string game = OLTRAVIA_GAME_DIR;
@@ -97,11 +79,11 @@ void MakeFolder(const TempDir& folder) {
 }
 
 void WritePlayer(const e2e::Game& game, int score) {
-    testsupport::MakeDirs(game.UserDir());
-    WriteFile(game.UserDir() + "/profile_list.lua",
-              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
-              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
-    WriteFile(game.UserDir() + "/profile_0.lua", Profile(score));
+    e2e::PlayerProfile p;
+    p.score = score;
+    p.show_help = true;
+    p.tips = e2e::AllTips();
+    e2e::WritePlayer(game, p);
 }
 
 // The level title holds for 170 frames, then the field comes in.

@@ -8,8 +8,7 @@
 // board then says in the log that the level is complete.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
+#include <algorithm>
 #include <string>
 
 #include "engine/core/kvle_lua.h"
@@ -18,33 +17,17 @@
 
 namespace {
 
-namespace fs = std::filesystem;
-using testsupport::ReadFile;
 using testsupport::TempDir;
-using testsupport::WriteFile;
-
-// The player's clicks to the board, the pointer off the field and the level's title.
-const std::string kClickToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 409\n";
 
 // Rows 6 to 9 of columns 0 to 3; the bottom row's first three cells carry
 // one layer each. Box (level 0) at (0, 8), descender at (1, 8), lock
 // (level 1) at (2, 9).
-const char* const kLevel = R"(
-MAP = {
-  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_4 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_5 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_6 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 }, yy_7 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 },
-  yy_8 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 }, yy_9 = { 2,2,2,1,0,0,0,0,0,0,0,0,0,0 },
-}
-local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
-YASCHIK = {
-  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free, yaschik_4 = free,
-  yaschik_5 = free, yaschik_6 = free, yaschik_7 = free,
-  yaschik_8 = { 0,7,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 },
-  yaschik_9 = { -1,-1,11,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 },
-}
-)";
+const std::string kLevel =
+    e2e::LevelText({{6, "1,1,1,1,0,0,0,0,0,0,0,0,0,0"},
+                    {7, "1,1,1,1,0,0,0,0,0,0,0,0,0,0"},
+                    {8, "1,1,1,1,0,0,0,0,0,0,0,0,0,0"},
+                    {9, "2,2,2,1,0,0,0,0,0,0,0,0,0,0"}},
+                   {{8, "0,7,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1"}, {9, "-1,-1,11,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1"}});
 
 // Level 1 deals red only and no bonus, and its field starts where the
 // sample level's does.
@@ -60,42 +43,40 @@ using e2e::PixelsChanged;
 using e2e::Diff;
 using e2e::Rgba;
 
-// Cell centres of a field starting at (300, 70).
-int X(int col) { return 300 + 44 * col; }
-int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
-
-std::string Chain() {
-    std::string s = "move " + std::to_string(X(0)) + " " + std::to_string(Y(0, 9)) + "\npress left\nwait 3\n";
-    for (int col = 1; col < 3; ++col)
-        s += "move " + std::to_string(X(col)) + " " + std::to_string(Y(col, 9)) + "\nwait 3\n";
-    return s + "release left\n";
-}
+int X(int col) { return e2e::CellX(col); }
+int Y(int col, int row) { return e2e::CellY(col, row); }
+std::string Chain() { return e2e::ChainAlongRow(9, 3); }
 
 TEST(BoardWin, TwoChainsClearASmallLevelAndTheBoardSaysItIsComplete) {
     TempDir home;
     e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
     const std::string before = home / "before.png", flying = home / "flying.png", later = home / "later.png",
-                      settled = home / "settled.png", won = home / "won.png";
-    const std::string script = std::string(kClickToTheBoard) + "snapshot " + before + "\n" + Chain() +
-                               "wait 12\nsnapshot " + flying + "\n" +  // tiles, shards and the descender leave
-                               "wait 20\nsnapshot " + later + "\n" +   // the descender on its way out
-                               "move 2 2\nwait 150\nsnapshot " + settled + "\n" + Chain() +
-                               "move 2 2\nwait 150\nsnapshot " + won + "\n" + "close\nwait 3\nclose\n";
+                      later2 = home / "later2.png", later3 = home / "later3.png", settled = home / "settled.png", won = home / "won.png";
+    const std::string script = e2e::kToTheField + "snapshot " + before + "\n" + Chain() + "wait 12\nsnapshot " +
+                               flying + "\n" +                        // tiles, shards and the descender leave
+                               "wait 20\nsnapshot " + later + "\n" +  // the descender on its way out
+                               "wait 8\nsnapshot " + later2 + "\nwait 8\nsnapshot " + later3 + "\n" +
+                               "move 2 2\nwait 134\nsnapshot " + settled + "\n" + Chain() +
+                               "move 2 2\nwait 150\nsnapshot " + won + "\n" + e2e::kCloseTwice;
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
     EXPECT_NE(log.find("level 1 complete"), std::string::npos) << log;
 
-    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
-        for (const std::string& shot : {before, flying, later, settled, won})
-            fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
+    e2e::KeepShots({before, flying, later, later2, later3, settled, won});
     const e2e::Picture a = e2e::LoadPicture(before), f = e2e::LoadPicture(flying), l = e2e::LoadPicture(later),
                        s = e2e::LoadPicture(settled), w = e2e::LoadPicture(won);
     ASSERT_EQ(a.w, 800);
     ASSERT_EQ(w.w, 800);
-    // Between the field and the basket (776, 508) something flies.
-    EXPECT_GT(PixelsChanged(a, l, X(3) + 30, 150, 760, 560), 50) << "tiles on their way to the basket";
+    // Between the field and the basket (776, 508) something flies. Each
+    // tile takes a path of its own drawing, some of them first over the
+    // field: one of three frames catches them past it.
+    int flown = 0;
+    for (const std::string& shot : {later, later2, later3})
+        flown = std::max(flown, PixelsChanged(a, e2e::LoadPicture(shot), X(3) + 30, 150, 760, 560));
+    EXPECT_GT(flown, 50) << "tiles on their way to the basket";
+    EXPECT_GT(PixelsChanged(a, s, 740, 460, 800, 560), 300) << "the basket shows the tiles it took";
     // Around the box and the lock, shards fly out past the cells.
     EXPECT_GT(PixelsChanged(a, f, X(0) - 60, Y(0, 8) - 60, X(0) + 60, Y(0, 8) + 20), 50) << "the box bursts";
     // The box is gone once the field has settled: the element that fell

@@ -1,5 +1,6 @@
 // For end-to-end tests: the real program started on a game folder with its
-// own home, runtime folder and drive script, and the pictures it leaves.
+// own home, runtime folder and drive script, the pictures it leaves, and
+// the set-up the tests share (a written player, small levels of their own).
 #pragma once
 
 #include <signal.h>
@@ -15,6 +16,7 @@
 #include <memory>
 #include <string>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "tests/support/test_support.h"
@@ -221,5 +223,122 @@ public:
 private:
     testsupport::TempDir dir_;
 };
+
+// ---- Shared set-up of the tests that play a level: a written player, a
+// small level of the test's own, the cells' points and kept snapshots ----
+
+// A player "Tester" in slot 0 with a game in progress, as the profile on
+// disk holds it. Levels count from 0; tips lists the tips still to see.
+struct PlayerProfile {
+    int level = 0;
+    int max_level = -1;  // -1: the level played
+    int score = 0;
+    int lives = 5;
+    int difficulty = 1;
+    bool show_tips = false;
+    bool show_help = false;
+    std::vector<int> tips;
+};
+inline std::vector<int> AllTips() {
+    std::vector<int> all(37);
+    for (int i = 0; i < 37; ++i) all[i] = i;
+    return all;
+}
+inline std::string ProfileText(const PlayerProfile& p) {
+    auto flags = [](int n, const std::vector<int>& on) {
+        std::string s;
+        for (int i = 0; i < n; ++i)
+            s += std::string(i ? "," : "") + (std::find(on.begin(), on.end(), i) != on.end() ? "true" : "false");
+        return s;
+    };
+    const int max_level = p.max_level < 0 ? p.level : p.max_level;
+    return "is_wallpaper = { true,false,false,false,false };\n"
+           "is_myth = { " +
+           flags(9, {}) +
+           " };\n"
+           "is_trophy = { " +
+           flags(20, {}) +
+           " };\n"
+           "is_show_tips = " +
+           std::to_string(p.show_tips) + ";\nis_show_help = " + std::to_string(p.show_help) +
+           ";\ncastle_upgrade = 0;\ncastle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
+           "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
+           "is_tip = { " +
+           flags(37, p.tips) +
+           " };\n"
+           "is_play_0 = 1;\ndif_0 = " +
+           std::to_string(p.difficulty) +
+           ";\nlap_0 = 0;\navatar_num_0 = 0;\n"
+           "max_level_0 = " +
+           std::to_string(max_level) + ";\nlevel_0 = " + std::to_string(p.level) +
+           ";\nscore_0 = " + std::to_string(p.score) + ";\nlives_0 = " + std::to_string(p.lives) + ";\n";
+}
+// The player list with "Tester" alone and active, and its profile.
+inline void WritePlayer(const Game& game, const PlayerProfile& p = {}) {
+    testsupport::MakeDirs(game.UserDir());
+    WriteFile(game.UserDir() + "/profile_list.lua",
+              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
+              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
+    WriteFile(game.UserDir() + "/profile_0.lua", ProfileText(p));
+}
+
+// A level file: the MAP rows and YASCHIK rows given by their index (14
+// numbers each, as the file writes them); the other rows hold no cell and
+// nothing in it.
+inline std::string LevelText(const std::vector<std::pair<int, std::string>>& cells,
+                             const std::vector<std::pair<int, std::string>>& contents = {}) {
+    auto row = [](const std::vector<std::pair<int, std::string>>& rows, int y, const char* none) {
+        for (const auto& r : rows)
+            if (r.first == y) return r.second;
+        return std::string(none);
+    };
+    std::string s = "MAP = {\n";
+    for (int y = 0; y < 10; ++y)
+        s += "  yy_" + std::to_string(y) + " = { " + row(cells, y, "0,0,0,0,0,0,0,0,0,0,0,0,0,0") + " },\n";
+    s += "}\nYASCHIK = {\n";
+    for (int y = 0; y < 10; ++y)
+        s += "  yaschik_" + std::to_string(y) + " = { " +
+             row(contents, y, "-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1") + " },\n";
+    return s + "}\n";
+}
+
+// Cell centres of a field that starts at (300, 70), where the test levels
+// put it (levels_startxy); odd columns stand half a cell lower.
+inline int CellX(int col) { return 300 + 44 * col; }
+inline int CellY(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
+inline std::string CellAt(int col, int row) {
+    return std::to_string(CellX(col)) + " " + std::to_string(CellY(col, row));
+}
+// Drive lines that drag a chain through the cells (col, row) in order and let go.
+inline std::string DragChain(const std::vector<std::pair<int, int>>& cells) {
+    std::string s;
+    for (std::size_t i = 0; i < cells.size(); ++i)
+        s += "move " + CellAt(cells[i].first, cells[i].second) + (i == 0 ? "\npress left\nwait 3\n" : "\nwait 3\n");
+    return s + "release left\n";
+}
+// The chain of the first `n` cells of a row, from column 0.
+inline std::string ChainAlongRow(int row, int n) {
+    std::vector<std::pair<int, int>> cells;
+    for (int col = 0; col < n; ++col) cells.emplace_back(col, row);
+    return DragChain(cells);
+}
+
+// With OLTRAVIA_KEEP_SHOTS=<folder>, the snapshots are copied there for a look.
+inline void KeepShots(const std::vector<std::string>& shots) {
+    namespace fs = std::filesystem;
+    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
+        for (const std::string& shot : shots)
+            if (fs::exists(shot))
+                fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
+}
+
+// The way to the board with the pointer off the field, on until the
+// level's title has gone and the field is in: for a new player, and for
+// the player a test has written.
+inline const std::string kToTheField = kToTheBoard + "move 2 2\nwait 409\n";
+inline const std::string kPlayerToTheField = kPlayerToTheBoard + "move 2 2\nwait 409\n";
+
+// The end of a drive script: the close request, and its confirmation.
+inline const char* const kCloseTwice = "close\nwait 3\nclose\n";
 
 }  // namespace e2e

@@ -19,20 +19,7 @@ using testsupport::TempDir;
 using testsupport::WriteFile;
 
 // Three cells along the bottom row, each under one tile layer.
-const char* const kLevel = R"(
-MAP = {
-  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_4 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_5 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_6 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_7 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_8 = { 1,1,1,0,0,0,0,0,0,0,0,0,0,0 }, yy_9 = { 2,2,2,0,0,0,0,0,0,0,0,0,0,0 },
-}
-local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
-YASCHIK = {
-  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free, yaschik_4 = free,
-  yaschik_5 = free, yaschik_6 = free, yaschik_7 = free, yaschik_8 = free, yaschik_9 = free,
-}
-)";
+const std::string kLevel = e2e::LevelText({{8, "1,1,1,0,0,0,0,0,0,0,0,0,0,0"}, {9, "2,2,2,0,0,0,0,0,0,0,0,0,0,0"}});
 
 // Level 1 (and the level 2 that follows a win) deal red only.
 const char* const kGameData = R"(
@@ -46,38 +33,15 @@ end
 
 // A player at level 1 with `lives`, no tips and no help.
 void Player(const e2e::Game& game, int lives) {
-    testsupport::MakeDirs(game.UserDir());
-    WriteFile(game.UserDir() + "/profile_list.lua",
-              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
-              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
-    WriteFile(game.UserDir() + "/profile_0.lua",
-              "is_wallpaper = { true,false,false,false,false };\n"
-              "is_myth = { false,false,false,false,false,false,false,false,false };\n"
-              "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-              "false,false,false,false,false,false };\n"
-              "is_show_tips = 0;\nis_show_help = 0;\ncastle_upgrade = 0;\n"
-              "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
-              "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
-              "is_tip = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-              "false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-              "false,false,false,false,false };\n"
-              "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = 0;\nlevel_0 = 0;\n"
-              "score_0 = 0;\nlives_0 = " +
-                  std::to_string(lives) + ";\n");
+    e2e::PlayerProfile p;
+    p.lives = lives;
+    e2e::WritePlayer(game, p);
 }
 
 // The written player's way to the board, which opens at the end of it.
 const std::string kToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 46\n";
 
-int X(int col) { return 300 + 44 * col; }
-int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
-
-std::string Chain() {
-    std::string s = "move " + std::to_string(X(0)) + " " + std::to_string(Y(0, 9)) + "\npress left\nwait 3\n";
-    for (int col = 1; col < 3; ++col)
-        s += "move " + std::to_string(X(col)) + " " + std::to_string(Y(col, 9)) + "\nwait 3\n";
-    return s + "release left\nmove 2 2\n";
-}
+std::string Chain() { return e2e::ChainAlongRow(9, 3) + "move 2 2\n"; }
 
 // Lit pixels of the big texts' line, where the field does not reach.
 int TextPixels(const e2e::Picture& p) {
@@ -88,12 +52,6 @@ int TextPixels(const e2e::Picture& p) {
             n += c.r > 150 && c.g > 110;
         }
     return n;
-}
-
-void Keep(const std::vector<std::string>& shots) {
-    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
-        for (const std::string& shot : shots)
-            fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
 }
 
 TEST(LevelEnd, AWinShowsItsTextsCountsTheTimeBonusAndStoresTheNextLevel) {
@@ -110,7 +68,7 @@ TEST(LevelEnd, AWinShowsItsTextsCountsTheTimeBonusAndStoresTheNextLevel) {
                                "wait 180\nsnapshot " + bonus + "\n" +                         // the count
                                "wait 700\nclose\nwait 3\nclose\n";
     ASSERT_EQ(game.Run(script), 0);
-    Keep({title, field, complete, bonus});
+    e2e::KeepShots({title, field, complete, bonus});
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
     EXPECT_NE(log.find("level 1 complete"), std::string::npos) << log;
@@ -147,7 +105,7 @@ TEST(LevelEnd, TimeRunsOutTwiceALifeThenTheGameIsLostAndTheMainMenuFollows) {
                                "wait 200\nclick 780 590\nmove 2 2\nwait 250\nsnapshot " + over + "\n" +  // game over
                                "wait 400\nsnapshot " + menu + "\n" + "close\nwait 3\nclose\n";
     ASSERT_EQ(game.Run(script), 0);
-    Keep({lost, again, over, menu});
+    e2e::KeepShots({lost, again, over, menu});
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
 

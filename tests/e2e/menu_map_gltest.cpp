@@ -74,25 +74,19 @@ TEST(MenuAndMap, ANewGameGoesFromTheLogosThroughTheMenuAndTheMapToLevelOne) {
 }
 
 // A player's profile as a level win leaves it: level 1 won, level 2 next.
-std::string ProfileAfterLevelOne() {
-    std::string s = "is_wallpaper = { true,false,false,false,false };\n"
-                    "is_myth = { false,false,false,false,false,false,false,false,false };\nis_trophy = { ";
-    for (int i = 0; i < 20; ++i) s += i ? ",false" : "false";
-    s += " };\nis_show_tips = 0;\nis_show_help = 1;\ncastle_upgrade = 0;\ncastle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
-         "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\nis_tip = { ";
-    for (int i = 0; i < 37; ++i) s += i ? ",true" : "true";
-    return s + " };\nis_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = 1;\nlevel_0 = 1;\n"
-               "score_0 = 1200;\nlives_0 = 5;\n";
+e2e::PlayerProfile ProfileAfterLevelOne() {
+    e2e::PlayerProfile p;
+    p.level = 1;
+    p.score = 1200;
+    p.show_help = true;
+    p.tips = e2e::AllTips();
+    return p;
 }
 
 TEST(MenuAndMap, AnEarlierLevelIsReplayedFromTheMapsMessageBox) {
     e2e::TempDir home;
     e2e::Game game(home);
-    testsupport::MakeDirs(game.UserDir());
-    e2e::WriteFile(game.UserDir() + "/profile_list.lua",
-                   "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
-                   "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
-    e2e::WriteFile(game.UserDir() + "/profile_0.lua", ProfileAfterLevelOne());
+    e2e::WritePlayer(game, ProfileAfterLevelOne());
     auto shot = [&](const char* name) { return home / (std::string(name) + ".png"); };
     // On the map the pointer rests on level 1's point (50, 193) and clicks it:
     // the message box offers the replay; "Replay" (310, 426) moves the marker

@@ -2,7 +2,10 @@
 // game shuffles the picture, the test reads the layout back from a frame,
 // answers with the clicks of the swaps that put every piece back, and sees
 // the finished picture. On the way the pieces hide while the window has
-// lost the focus.
+// lost the focus. The win goes on as a player sees it: its caption, the
+// box that offers the new wallpaper, the wallpapers window with it open,
+// and the map at the next land's first level, which the profile on disk
+// holds.
 #include <gtest/gtest.h>
 
 #include <chrono>
@@ -30,22 +33,6 @@ constexpr int kInset = 4;        // the pieces' bevel stays out of the compariso
 // The written player's clicks to the level (no short help before a mosaic:
 // the level opens as the clicks end), and the picture and its model in.
 const std::string kToTheMosaic = e2e::kPlayerToTheBoard + "move 2 2\nwait 336\n";
-
-std::string Profile(int level) {
-    const std::string l = std::to_string(level);
-    return "is_wallpaper = { true,false,false,false,false };\n"
-           "is_myth = { false,false,false,false,false,false,false,false,false };\n"
-           "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-           "false,false,false,false,false };\n"
-           "is_show_tips = 0;\nis_show_help = 0;\ncastle_upgrade = 0;\n"
-           "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
-           "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
-           "is_tip = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-           "false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-           "false,false,false,false,false };\n"
-           "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = " +
-           l + ";\nlevel_0 = " + l + ";\nscore_0 = 4200;\nlives_0 = 5;\n";
-}
 
 // The frame once the game has written it whole.
 Picture AwaitPicture(const std::string& file, pid_t game) {
@@ -112,6 +99,19 @@ bool ReadLayout(const Picture& frame, const Picture& texture, std::vector<int>& 
     return parts.size() == shows.size();
 }
 
+int Lightness(const e2e::Rgba& c) { return c.r + c.g + c.b; }
+bool Gilded(const e2e::Rgba& c) { return c.r > 180 && c.g > 120 && c.b < 120; }
+
+// The share of a 120×90 thumbnail at (x, y) of the frame that matches the
+// one at (tx, ty) of the thumbnails' picture (its edges left out).
+double Shows(const Picture& frame, int x, int y, const Picture& thumbs, int tx, int ty) {
+    int same = 0, n = 0;
+    for (int dy = 6; dy < 84; ++dy)
+        for (int dx = 6; dx < 114; ++dx, ++n)
+            same += e2e::Diff(PixelAt(frame, x + dx, y + dy), PixelAt(thumbs, tx + dx, ty + dy)) <= 12;
+    return static_cast<double>(same) / n;
+}
+
 std::string CellPoint(int p) {
     return std::to_string(kLeft + (p % kCols) * kCellW + kCellW / 2) + " " +
            std::to_string(kTop + (p / kCols) * kCellH + kCellH / 2);
@@ -120,11 +120,10 @@ std::string CellPoint(int p) {
 TEST(Mosaic, AShuffledPictureReadBackIsSwappedWholeByClicks) {
     TempDir home;
     e2e::Game game(home);
-    testsupport::MakeDirs(game.UserDir());
-    WriteFile(game.UserDir() + "/profile_list.lua",
-              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
-              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
-    WriteFile(game.UserDir() + "/profile_0.lua", Profile(5));
+    e2e::PlayerProfile player;
+    player.level = 5;
+    player.score = 4200;
+    e2e::WritePlayer(game, player);
     const Picture texture = e2e::LoadPicture(std::string(OLTRAVIA_GAME_DIR) + "/pictures/a1m_picture_1.png");
     ASSERT_EQ(texture.w, 600);
 
@@ -161,10 +160,18 @@ TEST(Mosaic, AShuffledPictureReadBackIsSwappedWholeByClicks) {
         ++swaps;
     }
     EXPECT_LT(swaps, kCols * kRows);
-    game.Append(clicks + "wait 30\nsnapshot " + done + "\nclose\nwait 3\nclose\n");
+    // After the last swap, over the finished picture its caption; then the
+    // box and its Open, the wallpapers window and its Close, and the map.
+    const std::string box = home / "box.png", wallpapers = home / "wallpapers.png", map = home / "map.png";
+    game.Append(clicks + "wait 30\nsnapshot " + done + "\nwait 170\nsnapshot " + box +
+                "\nmove 400 496\nwait 15\nclick 400 496\nmove 2 2\nwait 200\nsnapshot " + wallpapers +
+                "\nmove 570 496\nwait 15\nclick 570 496\nmove 2 2\nwait 250\nsnapshot " + map + "\n" +
+                e2e::kCloseTwice);
     ASSERT_EQ(e2e::Game::Wait(pid), 0);
+    e2e::KeepShots({shuffled, hidden, done, box, wallpapers, map});
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+    EXPECT_NE(log.find("level 6 complete"), std::string::npos) << log;
 
     // Without the focus the pieces are hidden: the picture's bed shows.
     const Picture h = e2e::LoadPicture(hidden);
@@ -179,6 +186,37 @@ TEST(Mosaic, AShuffledPictureReadBackIsSwappedWholeByClicks) {
     ASSERT_EQ(d.w, 800);
     for (int p = 0; p < kCols * kRows; ++p)
         EXPECT_GT(Matching(d, p % kCols, p / kCols, texture, p % kCols, p / kCols, 0), 0.6) << "cell " << p;
+
+    // Its caption's letters over the picture's middle.
+    int letters = 0;
+    for (int y = 258; y < 302; ++y)
+        for (int x = 210; x < 440; ++x)
+            letters += e2e::Diff(PixelAt(d, x, y), PixelAt(texture, x - kLeft, y - kTop)) > 40;
+    EXPECT_GT(letters, 1000) << "\"Mosaic complete!\"";
+    // The box over the board: parchment and its one button.
+    const Picture b = e2e::LoadPicture(box);
+    ASSERT_EQ(b.w, 800);
+    EXPECT_GT(Lightness(PixelAt(b, 400, 460)), 600) << "the box's parchment";
+    EXPECT_TRUE(Gilded(PixelAt(b, 360, 496))) << "its Open button";
+    // The wallpapers window shows the second wallpaper open, the third locked.
+    const Picture w = e2e::LoadPicture(wallpapers);
+    const Picture thumbs = e2e::LoadPicture(std::string(OLTRAVIA_GAME_DIR) + "/pictures/a21_wallpapers.png");
+    ASSERT_EQ(w.w, 800);
+    ASSERT_GT(thumbs.w, 0);
+    EXPECT_GT(Shows(w, 340, 171, thumbs, 128, 0), 0.8) << "the new wallpaper, open";
+    EXPECT_LT(Shows(w, 510, 171, thumbs, 256, 0), 0.5) << "the next one still locked";
+    EXPECT_GT(Shows(w, 510, 171, thumbs, 256, 96), 0.8);
+    // The map: the marker stands over level 7, the next land's first point.
+    const Picture m = e2e::LoadPicture(map);
+    ASSERT_EQ(m.w, 800);
+    EXPECT_TRUE(Gilded(PixelAt(m, 450, 160))) << "the marker at level 7";
+    EXPECT_FALSE(Gilded(PixelAt(m, 350, 110))) << "and not at the mosaic";
+
+    // On disk: the next level, and the wallpaper owned.
+    const std::string profile = e2e::ReadFile(game.UserDir() + "/profile_0.lua");
+    EXPECT_NE(profile.find("level_0 = 6;"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("max_level_0 = 6;"), std::string::npos) << profile;
+    EXPECT_NE(profile.find("is_wallpaper = { true,true,false,false,false };"), std::string::npos) << profile;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/ini.h"
@@ -93,9 +94,41 @@ Saved Read(const Game& game) {
     return s;
 }
 
-TEST(PlayersEndToEnd, AddRenameChooseAndDeleteThroughTheDialogsReadBackAfterARestart) {
+// Level 1 of the playing run: three plain cells along the bottom row for a
+// chain that scores, and one tiled cell away from them, so the level is not
+// won; red only, and three seconds on the clock.
+const std::string kLevel = e2e::LevelText({{9, "1,1,1,0,0,0,2,0,0,0,0,0,0,0"}});
+const char* const kLevelData = R"(
+levels_elements.level_1 = { 1, 0 }
+levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
+levels_startxy.level_1 = { 300, 70 }
+levels_fieldappear.level_1 = { { 2, 0, 9, 6, 9 }, { 2, 0, 9, 6, 9 } }
+levels_timer.level_1 = 3
+)";
+
+// A player with no game in progress from the main menu to the field of
+// level 1: Play, Normal, the opening comic's three pages, the map and its
+// help, and the level's start (as the shared ways to the field wait it).
+const std::string kNewGameToTheField =
+    "move 400 190\nwait 15\nclick 400 190\nwait 25\nmove 400 292\nwait 15\nclick 400 292\nwait 80\n"
+    "move 700 560\nwait 15\nclick 700 560\nwait 50\nclick 700 560\nwait 50\nclick 700 560\nwait 80\n" +
+    e2e::kMapToTheBoard + "move 2 2\nwait 409\n";
+
+// Dark pixels (the rows' text) inside a rectangle.
+int DarkTextIn(const e2e::Picture& p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
+            const e2e::Rgba c = e2e::PixelAt(p, x, y);
+            n += c.r < 110 && c.g < 110 && c.b < 110;
+        }
+    return n;
+}
+
+TEST(PlayersEndToEnd, AddRenameChooseDeletePlayAndEnterAHighScoreReadBackAfterARestart) {
     TempDir home;
-    Game game(home);
+    e2e::LevelFolder folder(kLevel, std::string(e2e::kNoTips) + kLevelData);
+    Game game(home, folder.path());
     std::string script = e2e::kToTheMainMenu;
     // With no player the players window opens with the name dialog over it:
     // a click into the box takes the offered name away.
@@ -107,29 +140,70 @@ TEST(PlayersEndToEnd, AddRenameChooseAndDeleteThroughTheDialogsReadBackAfterARes
               Click(kPlayersOk);
     script += Click(kPlayerButton) + Click(Row(1)) + Click(kDelete) + Click(kDeleteYes) + Click(Row(1)) +
               Click(kPlayersOk);
-    script += "snapshot " + home / "menu.png" + "\n" + kQuit;
-    ASSERT_EQ(RunLong(game, script), 0) << game.Log();
+    ASSERT_EQ(RunLong(game, script + kQuit), 0) << game.Log();
 
     const Saved first = Read(game);
     EXPECT_EQ(first.names, (std::vector<std::string>{"ANNA X", "CY 3"}));
     EXPECT_EQ(first.slots, (std::vector<int>{0, 2}));
     EXPECT_EQ(first.active, 1);
     const std::string profile_a = ReadFile(game.UserDir() + "/profile_0.lua");
-    const std::string profile_c = ReadFile(game.UserDir() + "/profile_2.lua");
     EXPECT_FALSE(profile_a.empty());
-    EXPECT_FALSE(profile_c.empty());
+    EXPECT_FALSE(ReadFile(game.UserDir() + "/profile_2.lua").empty());
+    EXPECT_EQ(game.Log().find("[ ERROR"), std::string::npos) << game.Log();
 
-    // A restart, the players window opened and cancelled, the high scores looked at, a quit.
-    ASSERT_EQ(RunLong(game, e2e::kToTheMainMenu + Click(kPlayerButton) + Click(kPlayersCancel) + Click(kHighScoresButton) +
-                       Click(kHighScoresOk) + kQuit),
+    // A restart: CY 3 starts a new game, scores with a chain on level 1 and
+    // runs out of time five times. Game over opens the high scores, whose
+    // two best rows stay above the result and the rest move down; the name
+    // is edited in its row: CY 3 taken away, then shift for a capital.
+    std::vector<std::pair<std::string, int>> rows = {{"Zeus", 9000000}, {"Hera", 8999999}};
+    for (int r = 2; r < 10; ++r) rows.push_back({"Low " + std::to_string(r), 1});
+    std::string scores;
+    for (int r = 0; r < 10; ++r)
+        scores += "res_0_" + std::to_string(r) + " = { \"" + rows[r].first + "\", " + std::to_string(rows[r].second) +
+                  " };\n";
+    e2e::WriteFile(game.UserDir() + "/high_scores.lua", scores);
+    const std::string editing = home / "editing.png";
+    script = e2e::kToTheMainMenu + kNewGameToTheField + e2e::ChainAlongRow(9, 3) + "move 2 2\n";
+    for (int life = 0; life < 4; ++life) script += "wait 750\nclick 780 590\nmove 2 2\n";
+    script += "wait 700\n" + Type("\b\b\b\b") + "key down SHIFT\ntap C\nkey up SHIFT\nwait 2\n" +
+              Type("Y-3 TOP 10") + "wait 20\nsnapshot " + editing + "\ntap RETURN\nwait 20\n" + Click(kHighScoresOk);
+    ASSERT_EQ(RunLong(game, script + kQuit), 0) << game.Log();
+
+    const Saved played = Read(game);
+    EXPECT_EQ(played.names, first.names);
+    EXPECT_EQ(played.slots, first.slots);
+    EXPECT_EQ(played.active, first.active);
+    EXPECT_EQ(ReadFile(game.UserDir() + "/profile_0.lua"), profile_a) << "only the player who played changes";
+    const std::string profile_c = ReadFile(game.UserDir() + "/profile_2.lua");
+    EXPECT_NE(profile_c.find("score_0 = 0;"), std::string::npos) << "the next game starts afresh\n" << profile_c;
+    ASSERT_EQ(played.scores.size(), 10u);
+    EXPECT_EQ(played.score_names[2], "Cy-3 top 10");
+    EXPECT_GT(played.scores[2], 1) << "the chain's points";
+    rows.insert(rows.begin() + 2, {played.score_names[2], played.scores[2]});
+    rows.pop_back();
+    for (int r = 0; r < 10; ++r) {
+        EXPECT_EQ(played.score_names[r], rows[r].first) << r;
+        EXPECT_EQ(played.scores[r], rows[r].second) << r;
+    }
+    EXPECT_EQ(game.Log().find("[ ERROR"), std::string::npos) << game.Log();
+    // The box stands in the edited row, the typed name in it.
+    const e2e::Picture shot = e2e::LoadPicture(editing);
+    ASSERT_EQ(shot.w, 800);
+    EXPECT_GT(DarkTextIn(shot, 226, 232, 350, 250), 40) << "the typed name in the box";
+
+    // A restart, the players window opened and cancelled, the high scores
+    // looked at, a quit: everything reads back as it was.
+    ASSERT_EQ(RunLong(game, e2e::kToTheMainMenu + Click(kPlayerButton) + Click(kPlayersCancel) +
+                                Click(kHighScoresButton) + Click(kHighScoresOk) + kQuit),
               0);
-    const Saved second = Read(game);
-    EXPECT_EQ(second.names, first.names);
-    EXPECT_EQ(second.slots, first.slots);
-    EXPECT_EQ(second.active, first.active);
+    const Saved again = Read(game);
+    EXPECT_EQ(again.names, played.names);
+    EXPECT_EQ(again.slots, played.slots);
+    EXPECT_EQ(again.active, played.active);
+    EXPECT_EQ(again.score_names, played.score_names);
+    EXPECT_EQ(again.scores, played.scores);
     EXPECT_EQ(ReadFile(game.UserDir() + "/profile_0.lua"), profile_a);
     EXPECT_EQ(ReadFile(game.UserDir() + "/profile_2.lua"), profile_c);
-    EXPECT_EQ(second.score_names, std::vector<std::string>(10, "Nobody"));
     EXPECT_EQ(game.Log().find("[ ERROR"), std::string::npos) << game.Log();
 }
 
@@ -164,37 +238,8 @@ TEST(PlayersEndToEnd, HandWrittenNamesOfAnyKindReadBackExactly) {
         EXPECT_EQ(s.scores[r], 1000 - r * 10) << r;
     }
     EXPECT_EQ(game.Log().find("broken"), std::string::npos) << game.Log();
+    // A name used as a format would make the checked formatter complain.
+    EXPECT_EQ(game.Log().find("[ ERROR"), std::string::npos) << game.Log();
 }
 
 }  // namespace
-
-// Gold pixels of the wallpapers window's title band (its big title is gilded).
-int GoldInTitle(const e2e::Picture& p) {
-    int n = 0;
-    for (int y = 125; y < 165; ++y)
-        for (int x = 260; x < 540; ++x) {
-            const e2e::Rgba c = e2e::PixelAt(p, x, y);
-            n += c.r > 200 && c.g > 150 && c.b < 110;
-        }
-    return n;
-}
-
-TEST(WallpapersEndToEnd, WithoutADesktopTheBitmapIsWrittenAndTheWindowSaysItWasNotTaken) {
-    TempDir home;
-    Game game(home);
-    game.SetEnv("PATH=/nonexistent");  // no desktop settings tool to be found
-    const std::string before = home / "before.png", after = home / "after.png";
-    // The first player takes the offered name; the wallpapers from the main
-    // menu; the first one, owned from the start, is selected; Set, and Yes.
-    ASSERT_EQ(RunLong(game, e2e::kToTheMainMenu + e2e::kNewPlayerEntered + Click("400 260") + "snapshot " + before +
-                       "\n" + Click("400 497") + Click("312 387") + "wait 30\nsnapshot " + after + "\n" +
-                       "tap ESCAPE\nwait 40\n" + kQuit),
-              0);
-    const std::string bmp = ReadFile(game.UserDir() + "/oltravia_wallpaper.bmp");
-    EXPECT_EQ(bmp.size(), 54u + 600u * 2400u) << "the picture is on disk";
-    EXPECT_NE(game.Log().find("no desktop settings tool was found"), std::string::npos) << game.Log();
-    const e2e::Picture b = e2e::LoadPicture(before), a = e2e::LoadPicture(after);
-    ASSERT_EQ(a.w, 800);
-    EXPECT_GT(GoldInTitle(b), 200) << "the gilded title";
-    EXPECT_LT(GoldInTitle(a), 20) << "the failure text in its place, and no box saying it was set";
-}

@@ -1,7 +1,8 @@
 // The real program on the sample's first level with a player who has one
 // tip still to see, the rules: it appears over the field once play starts,
-// a click beside it closes it, the field goes on, and the player's saved
-// profile no longer asks for that tip while every other stays.
+// a click beside it or its OK closes it, the field goes on, and the
+// player's saved profile no longer asks for that tip while every other
+// stays; with its check box ticked first, tips are off from then on.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -18,25 +19,10 @@ constexpr int kRules = 2;
 
 // A player at the first level with only the given tip left to see.
 void WritePlayer(const e2e::Game& game, int tip) {
-    std::string tips;
-    for (int i = 0; i < 37; ++i) tips += std::string(i ? "," : "") + (i == tip ? "true" : "false");
-    testsupport::MakeDirs(game.UserDir());
-    WriteFile(game.UserDir() + "/profile_list.lua",
-              "active_num = 0;\nis_live = { 1,0,0,0,0,0,0,0,0,0 };\n"
-              "name = { \"Tester\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\",\"\" };\nslot = { 0,1,2,3,4,5,6,7,8,9 };\n");
-    WriteFile(game.UserDir() + "/profile_0.lua",
-              "is_wallpaper = { true,false,false,false,false };\n"
-              "is_myth = { false,false,false,false,false,false,false,false,false };\n"
-              "is_trophy = { false,false,false,false,false,false,false,false,false,false,false,false,false,false,"
-              "false,false,false,false,false,false };\n"
-              "is_show_tips = 1;\nis_show_help = 0;\ncastle_upgrade = 0;\n"
-              "castle = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1 };\n"
-              "stat_emeralds_score = 0;\nstat_elements = 0;\nstat_no_reshuffles = 0;\nstat_no_heroes = 0;\n"
-              "is_tip = { " +
-                  tips +
-                  " };\n"
-                  "is_play_0 = 1;\ndif_0 = 1;\nlap_0 = 0;\navatar_num_0 = 0;\nmax_level_0 = 0;\nlevel_0 = 0;\n"
-                  "score_0 = 0;\nlives_0 = 5;\n");
+    e2e::PlayerProfile p;
+    p.show_tips = true;
+    p.tips = {tip};
+    e2e::WritePlayer(game, p);
 }
 
 // Light samples of the middle of the tip's panel, under its texts and above
@@ -52,29 +38,43 @@ int Light(const e2e::Picture& p) {
     return n;
 }
 
-TEST(TipPlay, TheRulesTipAppearsOverTheLevelAndAClickBesideItClosesItForGood) {
-    e2e::TempDir home;
-    e2e::Game game(home);
-    WritePlayer(game, kRules);
-    const std::string tip = home / "tip.png", after = home / "after.png";
-    // Start screen, main menu, the first level; play starts and the tip
-    // follows within a few seconds.
-    const std::string script = e2e::kPlayerToTheBoard + "move 2 2\nwait 749\nsnapshot " + tip +
-                               "\nclick 20 590\nwait 60\nsnapshot " + after + "\nclose\nwait 3\nclose\n";
-    ASSERT_EQ(game.Run(script), 0);
-    const std::string log = game.Log();
-    EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
-    const e2e::Picture t = e2e::LoadPicture(tip), a = e2e::LoadPicture(after);
-    ASSERT_EQ(t.w, 800);
-    ASSERT_EQ(a.w, 800);
-    EXPECT_GT(Light(t), 270) << "the tip's panel over the field";
-    EXPECT_LT(Light(a), 200) << "closed: the field again";
+TEST(TipPlay, TheRulesTipAppearsOverTheLevelAndIsClosedForGood) {
+    const struct {
+        const char* how;
+        std::string lines;
+        bool tips_on;
+    } cases[] = {
+        {"a click beside it", "click 20 590\n", true},
+        {"its OK", "move 530 382\nwait 15\nclick 530 382\nmove 2 2\n", true},
+        {"the check box, then OK",
+         "move 220 383\nwait 15\nclick 220 383\nwait 5\nmove 530 382\nwait 15\nclick 530 382\nmove 2 2\n", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.how);
+        e2e::TempDir home;
+        e2e::Game game(home);
+        WritePlayer(game, kRules);
+        const std::string tip = home / "tip.png", after = home / "after.png";
+        // Start screen, main menu, the first level; play starts and the tip
+        // follows within a few seconds.
+        const std::string script = e2e::kPlayerToTheBoard + "move 2 2\nwait 749\nsnapshot " + tip + "\n" + c.lines +
+                                   "wait 60\nsnapshot " + after + "\n" + e2e::kCloseTwice;
+        ASSERT_EQ(game.Run(script), 0);
+        e2e::KeepShots({tip, after});
+        const std::string log = game.Log();
+        EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
+        const e2e::Picture t = e2e::LoadPicture(tip), a = e2e::LoadPicture(after);
+        ASSERT_EQ(t.w, 800);
+        ASSERT_EQ(a.w, 800);
+        EXPECT_GT(Light(t), 270) << "the tip's panel over the field";
+        EXPECT_LT(Light(a), 200) << "closed: the field again";
 
-    const std::string profile = ReadFile(game.UserDir() + "/profile_0.lua");
-    std::string expected;
-    for (int i = 0; i < 37; ++i) expected += std::string(i ? "," : "") + "false";
-    EXPECT_NE(profile.find("is_tip = { " + expected + " };"), std::string::npos) << profile;
-    EXPECT_NE(profile.find("is_show_tips = 1;"), std::string::npos) << "tips stay on";
+        const std::string profile = ReadFile(game.UserDir() + "/profile_0.lua");
+        std::string expected;
+        for (int i = 0; i < 37; ++i) expected += std::string(i ? "," : "") + "false";
+        EXPECT_NE(profile.find("is_tip = { " + expected + " };"), std::string::npos) << profile;
+        EXPECT_NE(profile.find(c.tips_on ? "is_show_tips = 1;" : "is_show_tips = 0;"), std::string::npos) << profile;
+    }
 }
 
 }  // namespace

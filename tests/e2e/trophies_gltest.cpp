@@ -7,8 +7,6 @@
 // its way to the castle shows the part the profile holds.
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <regex>
 #include <string>
 
@@ -17,31 +15,18 @@
 
 namespace {
 
-namespace fs = std::filesystem;
 using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-// A new player's clicks to the board, and the pointer off the field; the
-// same for the player back with the game in progress.
-const std::string kToTheBoard = e2e::kToTheBoard + "move 2 2\nwait 409\n";
-const std::string kBackToTheBoard = e2e::kPlayerToTheBoard + "move 2 2\nwait 409\n";
+const std::string kToTheBoard = e2e::kToTheField;
+const std::string kBackToTheBoard = e2e::kPlayerToTheField;
 
 // Four columns of red over rows 6 to 9, nothing else.
-const char* const kLevel = R"(
-MAP = {
-  yy_0 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_1 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_2 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_3 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_4 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 }, yy_5 = { 0,0,0,0,0,0,0,0,0,0,0,0,0,0 },
-  yy_6 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 }, yy_7 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 },
-  yy_8 = { 1,1,1,1,0,0,0,0,0,0,0,0,0,0 }, yy_9 = { 2,2,2,2,0,0,0,0,0,0,0,0,0,0 },
-}
-local free = { -1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1,-1 }
-YASCHIK = {
-  yaschik_0 = free, yaschik_1 = free, yaschik_2 = free, yaschik_3 = free, yaschik_4 = free,
-  yaschik_5 = free, yaschik_6 = free, yaschik_7 = free, yaschik_8 = free, yaschik_9 = free,
-}
-)";
+const std::string kLevel = e2e::LevelText({{6, "1,1,1,1,0,0,0,0,0,0,0,0,0,0"},
+                                           {7, "1,1,1,1,0,0,0,0,0,0,0,0,0,0"},
+                                           {8, "1,1,1,1,0,0,0,0,0,0,0,0,0,0"},
+                                           {9, "2,2,2,2,0,0,0,0,0,0,0,0,0,0"}});
 const char* const kGameData = R"(
 levels_elements.level_1 = { 1, 0 }
 levels_bonus_max_kol.level_1 = { 0, 0, 0, 0, 0 }
@@ -49,15 +34,7 @@ levels_startxy.level_1 = { 300, 70 }
 trophies.elements = { 1500, 6000 }
 )";
 
-int X(int col) { return 300 + 44 * col; }
-int Y(int col, int row) { return 70 + 50 * row + (col % 2 ? 26 : 0); }
-
-std::string ChainOfThree() {
-    std::string s = "move " + std::to_string(X(0)) + " " + std::to_string(Y(0, 9)) + "\npress left\nwait 3\n";
-    for (int col = 1; col < 3; ++col)
-        s += "move " + std::to_string(X(col)) + " " + std::to_string(Y(col, 9)) + "\nwait 3\n";
-    return s + "release left\n";
-}
+std::string ChainOfThree() { return e2e::ChainAlongRow(9, 3); }
 
 // The star in the middle of a trophy's medallion is bright gold.
 bool GoldAt(const e2e::Picture& p, int x, int y) {
@@ -70,7 +47,7 @@ TEST(Trophies, AChainEarnsTheTrophyItsPresentationShowsAndTheProfileKeepsIt) {
     e2e::LevelFolder folder(kLevel, kGameData);
     e2e::Game game(home, folder.path());
     // A first run makes the player; the test then sets its chain total.
-    ASSERT_EQ(game.Run(std::string(kToTheBoard) + "close\nwait 3\nclose\n"), 0);
+    ASSERT_EQ(game.Run(std::string(kToTheBoard) + e2e::kCloseTwice), 0);
     const std::string profile = game.UserDir() + "/profile_0.lua";
     std::string text = ReadFile(profile);
     ASSERT_NE(text.find("stat_elements = 0;"), std::string::npos) << text;
@@ -86,14 +63,12 @@ TEST(Trophies, AChainEarnsTheTrophyItsPresentationShowsAndTheProfileKeepsIt) {
     const std::string script = kBackToTheBoard + "snapshot " + board + "\n" + ChainOfThree() +
                                "move 2 2\nwait 90\nsnapshot " + shown +
                                "\nclick 400 300\nmove 2 2\nwait 60\nsnapshot " + hall +
-                               "\ntap ESCAPE\nwait 80\nsnapshot " + back + "\nclose\nwait 3\nclose\n";
+                               "\ntap ESCAPE\nwait 80\nsnapshot " + back + "\n" + e2e::kCloseTwice;
     ASSERT_EQ(game.Run(script), 0);
     const std::string log = game.Log();
     EXPECT_EQ(log.find("[ ERROR"), std::string::npos) << log;
 
-    if (const char* keep = std::getenv("OLTRAVIA_KEEP_SHOTS"))
-        for (const std::string& shot : {board, shown, hall, back})
-            fs::copy_file(shot, fs::path(keep) / fs::path(shot).filename(), fs::copy_options::overwrite_existing);
+    e2e::KeepShots({board, shown, hall, back});
     const e2e::Picture s = e2e::LoadPicture(shown), h = e2e::LoadPicture(hall);
     ASSERT_EQ(s.w, 800);
     ASSERT_EQ(h.w, 800);
@@ -112,8 +87,8 @@ TEST(Trophies, AChainEarnsTheTrophyItsPresentationShowsAndTheProfileKeepsIt) {
 
     // Another day: the trophies from the main menu show it lit.
     const std::string from_menu = home / "from_menu.png";
-    ASSERT_EQ(game.Run(e2e::kToTheMainMenu + "click 400 400\nmove 2 2\nwait 80\nsnapshot " + from_menu +
-                       "\nclose\nwait 3\nclose\n"),
+    ASSERT_EQ(game.Run(e2e::kToTheMainMenu + "click 400 400\nmove 2 2\nwait 80\nsnapshot " + from_menu + "\n" +
+                       e2e::kCloseTwice),
               0);
     const e2e::Picture m = e2e::LoadPicture(from_menu);
     ASSERT_EQ(m.w, 800);
@@ -127,8 +102,8 @@ TEST(Trophies, AChainEarnsTheTrophyItsPresentationShowsAndTheProfileKeepsIt) {
     castle.replace(castle.find("castle_upgrade = 0;"), 19, "castle_upgrade = 1;");
     WriteFile(profile, castle);
     const std::string castle_shot = home / "castle.png";
-    ASSERT_EQ(game.Run(e2e::kToTheMainMenu + "click 400 470\nmove 2 2\nwait 80\nsnapshot " + castle_shot +
-                       "\nclose\nwait 3\nclose\n"),
+    ASSERT_EQ(game.Run(e2e::kToTheMainMenu + "click 400 470\nmove 2 2\nwait 80\nsnapshot " + castle_shot + "\n" +
+                       e2e::kCloseTwice),
               0);
     const e2e::Picture c = e2e::LoadPicture(castle_shot);
     ASSERT_EQ(c.w, 800);

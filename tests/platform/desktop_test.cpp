@@ -1,6 +1,7 @@
 // The system's desktop settings: values stored where the service keeps them,
 // and the picture handed to the desktop's settings tool, here a stand-in
-// gsettings on PATH that writes down how it was called.
+// gsettings on PATH that writes down how it was called and keeps what it
+// was given (or, like one without a session to store it in, forgets it).
 #include <gtest/gtest.h>
 #include <sys/stat.h>
 
@@ -26,10 +27,18 @@ protected:
 
     void SetUp() override { testsupport::MakeDirs(bin); }
 
-    // A gsettings that appends its arguments, one call a line, and ends with `status`.
-    void FakeTool(int status) {
-        const std::string tool = bin + "/gsettings";
-        WriteFile(tool, "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + calls + "'\nexit " + std::to_string(status) + "\n");
+    // A gsettings that appends its arguments, one call a line, and ends with
+    // `status`. It keeps each value set and prints a kept one quoted when
+    // asked; one that cannot keep them prints the desktop's old picture.
+    void FakeTool(int status, bool keeps = true) {
+        // Only the shell's own commands: PATH holds this tool alone.
+        const std::string tool = bin + "/gsettings", store = home / "store";
+        testsupport::MakeDirs(store);
+        const std::string kept = keeps ? "[ \"$1\" = set ] && printf '%s' \"$4\" > '" + store + "/'\"$3\"\n"
+                                         "[ \"$1\" = get ] && { read -r v < '" + store + "/'\"$3\"; printf \"'%s'\\n\" \"$v\"; }\n"
+                                       : "[ \"$1\" = get ] && echo \"'file:///usr/share/backgrounds/old.png'\"\n";
+        WriteFile(tool, "#!/bin/sh\nprintf '%s\\n' \"$*\" >> '" + calls + "'\n" + kept + "exit " +
+                            std::to_string(status) + "\n");
         ::chmod(tool.c_str(), 0755);
     }
     void Record(const char* tile, const char* style) {
@@ -69,14 +78,19 @@ TEST_F(SystemDesktop, ThePictureGoesToTheToolWithTheStyleTheValuesGive) {
         const std::string uri = "file:///home/p/My%20Games/Quellmoor/Oltravia/paper%20%231.bmp";
         EXPECT_EQ(ReadFile(calls), std::string("set org.gnome.desktop.background picture-options ") + c.options +
                                        "\nset org.gnome.desktop.background picture-uri " + uri +
-                                       "\nset org.gnome.desktop.background picture-uri-dark " + uri + "\n");
+                                       "\nset org.gnome.desktop.background picture-uri-dark " + uri +
+                                       "\nget org.gnome.desktop.background picture-uri\n");
     }
 }
 
-TEST_F(SystemDesktop, NoToolOrARefusingToolIsToldApart) {
+TEST_F(SystemDesktop, NoToolARefusingToolAndASettingNotKeptAreToldApart) {
     Record("0", "2");
     EXPECT_EQ(desktop->ApplyWallpaper("/tmp/paper.bmp"), os::WallpaperApplied::kNoDesktopTool);
     FakeTool(1);
+    EXPECT_EQ(desktop->ApplyWallpaper("/tmp/paper.bmp"), os::WallpaperApplied::kToolFailed);
+    // A tool that ends well but cannot store the setting: the picture read
+    // back is not the one given.
+    FakeTool(0, false);
     EXPECT_EQ(desktop->ApplyWallpaper("/tmp/paper.bmp"), os::WallpaperApplied::kToolFailed);
 }
 

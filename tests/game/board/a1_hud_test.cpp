@@ -1,6 +1,6 @@
 // The score's clamps, the level timer (growth, the first click, time given
-// back in steps, the warning), the HUD's numbers and bar heights, the reset
-// and the stored outcome.
+// back in steps, the warning), the HUD's numbers, the emerald counter's
+// texts and bar heights, the reset and the stored outcome.
 #include <gtest/gtest.h>
 
 #include <cstring>
@@ -153,6 +153,27 @@ TEST_F(Hud, TheWarningSwitchesTheBarAndRepeatsItsSoundUntilTimeIsOut) {
     Frames(1);
     EXPECT_EQ(a1_board.timer_switch_frame, 0);
     EXPECT_FALSE(a1_board.timer_warning);
+}
+
+TEST(EmeraldCounter, ShowsTheCountUntilTheLastStepAndTheCompleteCastleAlone) {
+    const struct {
+        const char* what;
+        int score, stage, next;
+        bool complete, counter, reached;
+    } cases[] = {
+        {"short of the next step", 40, 0, 50, false, true, false},
+        {"the next step paid for", 50, 0, 50, false, true, true},
+        {"every emerald, steps still to build", 1500, 13, 1500, false, true, true},
+        {"every emerald, several steps behind", 1500, 5, 400, false, true, true},
+        {"the castle complete", 1500, 14, 0, true, false, false},
+        {"the castle complete, score short", 900, 14, 0, true, false, false},
+    };
+    for (const auto& c : cases) {
+        const A1_EmeraldTexts t = a1_emerald_texts(c.score, c.stage, 1500, c.next);
+        EXPECT_EQ(t.complete, c.complete) << c.what;
+        EXPECT_EQ(t.counter, c.counter) << c.what;
+        EXPECT_EQ(t.reached, c.reached) << c.what;
+    }
 }
 
 TEST_F(Hud, NumbersAreZeroPaddedAndLevelsCountWithinTheirLocation) {

@@ -9,7 +9,7 @@
 
 #include "engine/core/kvle_lua.h"
 #include "game/board/a1_level.h"
-#include "game/board/a1_stubs.h"
+#include "game/board/a1_steps.h"
 #include "game/board/a1_waves.h"
 #include "game/board/a1m_rules.h"
 #include "game/shell/a0_profile.h"

@@ -64,7 +64,7 @@ TEST_F(Help, TheCreditsFreezeTheDemos) {
     Click(kHelp, "a18_help", "a18_credits");
     ASSERT_TRUE(MAIN_ScreenIsOn(12));
     EXPECT_TRUE(a18_blocked);
-    EXPECT_EQ(a12_line_count, 12);
+    EXPECT_EQ(a12_line_count, 13);
     const int steps[2] = {a18_demo_steps[0], a18_demo_steps[1]};
     Both(400);
     EXPECT_EQ(a18_demo_steps[0], steps[0]);

@@ -1,12 +1,19 @@
 // The comics and the myths on the sample data: where the comics' finish
 // leads from each kind of campaign point (and that it waits for a fade
 // already playing), page turning with its ignored clicks, and the myths'
-// unlock, return mode and range of myth numbers.
+// unlock, return mode and range of myth numbers, and the sealed myth's
+// answer twice as loud as an owned one's, heard in the mixer.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
 #include <cstring>
+#include <vector>
 
 #include "engine/gui/scrconv.h"
+#include "engine/media/snd.h"
+#include "platform/audio/audio.h"
 #include "game/screens/a23_comics.h"
 #include "game/screens/a24_myths.h"
 #include "game/shell/a0_players.h"
@@ -120,6 +127,41 @@ TEST_F(Myths, OpeningUnlocksOnlyMythsOneToNineAndSetsTheWayBack) {
         EXPECT_FALSE(MAIN_ScreenIsOn(24));
     }
     EXPECT_EQ(log.Text().find("ERROR"), std::string::npos) << log.Text();
+}
+
+// The loudest sample of the next `ms` of the mixer's output.
+int Loudest(int ms) {
+    std::vector<std::int16_t> out(static_cast<std::size_t>(audio::kRate) * ms / 1000 * 2);
+    SND_GetMixer()->Mix(out.data(), static_cast<int>(out.size() / 2));
+    int peak = 0;
+    for (const std::int16_t v : out) peak = std::max(peak, std::abs(int(v)));
+    return peak;
+}
+// The mixer run until every sound started has ended.
+bool Quiet() {
+    for (int i = 0; i < 50; ++i)
+        if (Loudest(200) == 0) return true;
+    return false;
+}
+
+TEST_F(Myths, ASealedMythAnswersItsClickWithTheSoundTwice) {
+    std::memset(a0_profile.is_myth, 0, sizeof a0_profile.is_myth);
+    a0_profile.is_myth[0] = true;
+    ASSERT_EQ(a24_open(0), 1);
+    ASSERT_TRUE(Frames(kSettle));
+    SND_StopMusic(0);
+    // Each button is hovered first and its hover sound let die away, so the
+    // click's sound is all there is to hear.
+    auto click_heard = [&](int y) {
+        Pointer(150, y);
+        if (!Frames(kSettle) || !Quiet()) return -1;
+        if (!Click(150, y)) return -1;
+        return Loudest(150);
+    };
+    const int owned = click_heard(130), sealed = click_heard(230);
+    ASSERT_GT(owned, 0);
+    EXPECT_GT(sealed, owned * 3 / 2) << "two voices of the click at once";
+    EXPECT_EQ(click_heard(130), owned) << "and an owned one again just once";
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The high-score table on real files: a result goes in below the better
 // scores and above the equal ones, the file reads back whatever the names
-// hold, a damaged row keeps the rows before it, and entering a result first
+// hold, a damaged row keeps the rows before it, a long name is cut to its
+// row whether the file or the default gives it, and entering a result first
 // resets the player's run.
 #include <gtest/gtest.h>
 
@@ -9,6 +10,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/ini.h"
+#include "engine/gui/gui_static.h"
 #include "game/board/a1_sequences.h"
 #include "game/screens/a6_high_scores.h"
 #include "game/shell/a0_options.h"
@@ -137,11 +140,21 @@ TEST_F(HighScores, ReadingStopsAtTheFirstBadRowAndKeepsTheRowsBeforeIt) {
     }
 }
 
-TEST_F(HighScores, ALongNameFromAHandEditedFileIsCutToTheRow) {
+TEST_F(HighScores, ALongNameFromAHandEditedFileOrTheDefaultIsCutToTheRow) {
     Put("high_scores.lua", "res_0_0 = { \"" + std::string(300, 'n') + "\", 7 };\n");
     a6_load_high_scores();
     EXPECT_EQ(std::string(a6_table[0][0].name), std::string(A0_NAME_SIZE - 1, 'n'));
     EXPECT_EQ(a6_table[0][0].score, 7);
+    EXPECT_EQ(std::string(a6_table[0][1].name), "Nobody");
+
+    // The longest default name a static text holds fills the rows the file leaves.
+    INI_Close();
+    std::string data = kData;
+    data.replace(data.find("Nobody"), 6, std::string(GUI_STATIC_TEXT_SIZE - 1, 'd'));
+    StartWith(data);
+    a6_load_high_scores();
+    EXPECT_EQ(std::string(a6_table[0][1].name), std::string(A0_NAME_SIZE - 1, 'd'));
+    EXPECT_EQ(std::string(a6_table[0][9].name), std::string(A0_NAME_SIZE - 1, 'd'));
 }
 
 TEST_F(HighScores, EnteringAResultResetsTheRunFirst) {

@@ -4,7 +4,7 @@
 // choices of the steps whose levels depend on the castle, which choice a
 // close builds, no window once the castle is complete and the castle trophy
 // after the last step; a bad upgrade entry, clouds the data leaves out, and
-// clouds that share a picture.
+// clouds that share one picture.
 #include <gtest/gtest.h>
 
 #include <string>
@@ -116,9 +116,9 @@ TEST_F(TrophiesCastle, ACloseBuildsTheFirstChoiceOrTheOneClickedLast) {
         ASSERT_EQ(a26_open(1), 1);
         ASSERT_TRUE(Frames(kSettle));
         // The form panel is centred on the screen; the second choice sits at
-        // (330, 106) of it, 80 pixels square.
+        // (320, 106) of it, 80 pixels square.
         if (c.click_second) {
-            ASSERT_TRUE(Click(170 + 330 + 40, 150 + 106 + 40, 2));
+            ASSERT_TRUE(Click(170 + 320 + 40, 150 + 106 + 40, 2));
         }
         EXPECT_EQ(a27_chosen, c.click_second ? 1 : 0);
         ASSERT_TRUE(Escape(kSettle));
@@ -190,15 +190,16 @@ TEST_F(TrophiesCastle, ACloudWithoutItsPictureIsLeftOutAndAMissingEntryEndsTheLi
     a26_close();
 }
 
-TEST_F(TrophiesCastle, CloudsThatNameOnePictureFreeItOnce) {
-    GameData("a26_castle.clouds[4].sprite = a26_castle.clouds[2].sprite\n");
-    for (int visit = 0; visit < 2; ++visit) {
+TEST_F(TrophiesCastle, CloudsDrawnFromOnePictureGiveItBackOnce) {
+    GameData("a26_castle.clouds[1].sprite = \"a26_cloud_2\"\na26_castle.clouds[4].sprite = \"a26_cloud_2\"\n");
+    for (int open = 0; open < 2; ++open) {
         ASSERT_EQ(a26_open(0), 1);
+        EXPECT_TRUE(a26_cloud_active(0));
         EXPECT_TRUE(a26_cloud_active(1));
         EXPECT_TRUE(a26_cloud_active(3));
         a26_close();
     }
-    EXPECT_EQ(log.Text().find("wrong sprite"), std::string::npos) << log.Text();
+    EXPECT_EQ(log.Text().find("[ ERROR"), std::string::npos) << log.Text();
 }
 
 }  // namespace
