@@ -109,6 +109,7 @@ int Campaign(const std::string& game, int difficulty, const std::string& snapsho
     const player::CampaignResult r = player::PlayCampaign(game, difficulty, snapshots);
     for (const std::string& line : r.errors) std::printf("log: %s\n", line.c_str());
     if (!r.failure.empty()) std::printf("campaign: failed, %s\n", r.failure.c_str());
+    if (!r.Passed() && !r.steps.empty()) std::printf("campaign: the last step was \"%s\"\n", r.steps.back().c_str());
     std::printf("campaign: %i levels won, %i lives lost, %s, high score %s, %zu error lines in the log\n",
                 r.levels_won, r.lives_lost, r.finished ? "finished" : "not finished",
                 r.high_score_saved ? "saved" : "not saved", r.errors.size());
