@@ -2913,9 +2913,9 @@ end
 -- named by a26_castle.clouds in q_gamedata.lua.
 do
   local levels = { 4, 2, 2, 6, 6, 4, 2, 2, 2, 2 }
-  local places = { { 320, 150, 160, 230 }, { 230, 170, 80, 230 }, { 490, 170, 80, 230 }, { 350, 300, 100, 100 },
-                   { 170, 300, 460, 100 }, { 630, 170, 150, 120 }, { 100, 280, 100, 140 }, { 600, 280, 100, 140 },
-                   { 380, 90, 40, 70 }, { 30, 370, 60, 120 } }
+  local places = { { 320, 170, 160, 230 }, { 230, 170, 80, 230 }, { 490, 170, 80, 230 }, { 350, 300, 100, 100 },
+                   { 170, 300, 460, 100 }, { 640, 288, 150, 120 }, { 100, 280, 100, 140 }, { 600, 280, 100, 140 },
+                   { 380, 110, 40, 70 }, { 30, 370, 60, 120 } }
   local S = sprites.SPRITES
   textures.TEXTURES.castle_back = "pictures\\castle_back.png"
   textures.TEXTURES.castle_icons = "pictures\\castle_icons.png"
