@@ -417,6 +417,8 @@ textures = {
     button_intro = "pictures\\button_intro.png",
     button_close = "pictures\\button_close.png",
     button_plate = "pictures\\button_plate.png",
+    button_stone_wide = "pictures\\button_stone_wide.png",
+    button_gold_wide = "pictures\\button_gold_wide.png",
     -- Edit box and check box strips and the caret (tools/gen_widgets_edit).
     edit_name = "pictures\\edit_name.png",
     edit_row = "pictures\\edit_row.png",
@@ -579,6 +581,10 @@ sprites = {
     button_close_press = { "button_close", 0, 48, 48, 48, 3, 100, 0, 0, 0, "", 0, 0 },
     button_plate_hover = { "button_plate", 0, 0, 380, 44, 5, 100, 0, 0, 0, "", 0, 0 },
     button_plate_press = { "button_plate", 0, 44, 380, 44, 3, 100, 0, 0, 0, "", 0, 0 },
+    button_stone_wide_hover = { "button_stone_wide", 0, 0, 200, 44, 5, 100, 0, 0, 0, "", 0, 0 },
+    button_stone_wide_press = { "button_stone_wide", 0, 44, 200, 44, 3, 100, 0, 0, 0, "", 0, 0 },
+    button_gold_wide_hover = { "button_gold_wide", 0, 0, 200, 44, 5, 100, 0, 0, 0, "", 0, 0 },
+    button_gold_wide_press = { "button_gold_wide", 0, 44, 200, 44, 3, 100, 0, 0, 0, "", 0, 0 },
     -- Edit boxes: the hover strip of the box, and the caret, whose frame
     -- delay (400 ms) makes it blink between its lit and its dark frame.
     edit_name_box = { "edit_name", 0, 0, 300, 40, 4, "", 0, 0, 0, "", 0, 0 },
@@ -2264,6 +2270,12 @@ gui = {
     button_gold = { 0, 0,  0, 0,  1, 2,  30, 25, 30, 30,  5, 3,  4, 4, 142, 36,
                     "button_gold_hover", "button_gold_press",
                     "button_hover_fade", "button_leave_fade", true, false, true, false },
+    -- The same two a tablet wider, for the in-game menu's column of choices.
+    button_stone_wide = { 0, 0,  0, 0,  1, 2,  30, 25, 30, 30,  5, 3,  4, 4, 192, 36,
+                          "button_stone_wide_hover", "button_stone_wide_press" },
+    button_gold_wide = { 0, 0,  0, 0,  1, 2,  30, 25, 30, 30,  5, 3,  4, 4, 192, 36,
+                         "button_gold_wide_hover", "button_gold_wide_press",
+                         "button_hover_fade", "button_leave_fade", true, false, true, false },
     -- The start screen's play tablet; only drawn there, its sprites freed when it closes.
     button_intro = { 0, 0,  0, 0,  1, 2,  30, 25, 30, 30,  6, 4,  6, 6, 248, 60,
                      "button_intro_hover", "button_intro_press" },
@@ -2453,13 +2465,13 @@ gui_ld = {
     a20_cancel = { "button_stone", 230, 256, 0, "Cancel", "font_medium_dark", "font_medium_gold", "font_medium_dark",
                    true, "", "", "ps_button_press" },
     -- In-game menu: four choices in a column (panel 320 x 420).
-    a4_resume = { "button_gold", 160, 110, 0, "Resume", "font_medium_dark", "font_medium_white", "font_medium_dark",
+    a4_resume = { "button_gold_wide", 160, 110, 0, "Resume", "font_medium_dark", "font_medium_white", "font_medium_dark",
                   true, "", "ps_button_hover", "ps_button_press" },
-    a4_options = { "button_stone", 160, 170, 0, "Options", "font_medium_dark", "font_medium_gold",
+    a4_options = { "button_stone_wide", 160, 170, 0, "Options", "font_medium_dark", "font_medium_gold",
                    "font_medium_dark", true, "", "", "ps_button_press" },
-    a4_help = { "button_stone", 160, 230, 0, "Help", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
+    a4_help = { "button_stone_wide", 160, 230, 0, "Help", "font_medium_dark", "font_medium_gold", "font_medium_dark", true,
                 "", "", "ps_button_press" },
-    a4_abort = { "button_stone", 160, 290, 0, "Main menu", "font_medium_dark", "font_medium_gold",
+    a4_abort = { "button_stone_wide", 160, 290, 0, "Main menu", "font_medium_dark", "font_medium_gold",
                  "font_medium_dark", true, "", "", "ps_button_press" },
     -- Wallpapers (board panel 560 x 440): preview, set and close under the
     -- style list; a button on each thumbnail, from its top-left corner.

@@ -201,6 +201,9 @@ const ButtonPicture kButtons[] = {
     // The main menu's player plate: room for the longest name the name box takes.
     {"pictures/button_plate.png", 380, 44, 5, 3, StoneButton},
     {"pictures/button_gold.png", 150, 44, 5, 3, GoldButton},
+    // The in-game menu's column: room for its longest caption between the key ends.
+    {"pictures/button_stone_wide.png", 200, 44, 5, 3, StoneButton},
+    {"pictures/button_gold_wide.png", 200, 44, 5, 3, GoldButton},
     {"pictures/button_intro.png", 260, 72, 6, 4, IntroButton},
     {"pictures/button_close.png", 48, 48, 4, 3, CloseButton},
 };

@@ -3,10 +3,10 @@
 
 #include <cmath>
 #include <cstdlib>
-#include <ctime>
 
 #include "engine/core/log.h"
 #include "engine/core/main.h"
+#include "platform/os/os.h"
 
 namespace {
 constexpr int kTickMs = 100;
@@ -16,7 +16,7 @@ bool g_tick = false;
 }  // namespace
 
 void CAL_InitRandom() {
-    std::srand(static_cast<unsigned>(std::time(nullptr)));
+    std::srand(os::RandomSeed());
     g_tick_ms = 0;
     g_tick = false;
 }

@@ -199,22 +199,31 @@ void TimeBonusSkip() {
     b.timebonus_counted = b.timebonus_shown = b.timebonus_total;
 }
 
-void WinStore() {
+// The castle visit of a level that filled the emerald counter. While the
+// trophies screen's fade plays the castle's is refused, so it stays due and
+// is asked for again once no transition plays; the summary waits for it.
+void CastleVisit() {
     A1_Board& b = a1_board;
     A1_View& view = a1_view();
+    if (!b.castle_visit_due || view.TransitionPlaying()) return;
+    char caption[256] = "";
+    a1_read_text({"GUI", "texts", "screen_loading"}, caption, sizeof caption);
+    view.Halo();
+    view.FadeCaption("font_medium_white", caption);
+    view.Fade(kFadeCastle);
+    b.castle_visit_due = !view.TransitionPlaying();
+}
+
+void WinStore() {
+    A1_Board& b = a1_board;
     b.shown_score = b.total_score;
     if (b.award_avatar >= 0 && b.award_avatar < a1_named_int("a1_max_avatars", 0))
         a0_profile.avatar_num[Mode()] = b.award_avatar;
     SaveProgress(b.current_level + 1);
     if (a1_pending_trophy >= 0 && a1_pending_trophy < A0_TROPHIES && !a0_profile.is_trophy[a1_pending_trophy])
         FadeWithHalo(kFadeTrophies);
-    if (b.emerald_fx_shown && !view.TransitionPlaying()) {
-        char caption[256] = "";
-        a1_read_text({"GUI", "texts", "screen_loading"}, caption, sizeof caption);
-        view.Halo();
-        view.FadeCaption("font_medium_white", caption);
-        view.Fade(kFadeCastle);
-    }
+    b.castle_visit_due = b.emerald_fx_shown;
+    CastleVisit();
     a1_icarus_targeting = false;
     a1_perseus_targeting = false;
 }
@@ -396,6 +405,7 @@ void a1_level_end_reset() {
     b.end_step = 0;
     b.end_fade_requested = false;
     b.end_fade_retry = 0;
+    b.castle_visit_due = false;
 }
 
 void a1_level_intro_reset() {
@@ -447,6 +457,7 @@ void a1_level_end_begin(int kind) {
     b.end_step = 0;
     b.end_fade_requested = false;
     b.end_fade_retry = 0;
+    b.castle_visit_due = false;
     a1_view().Cursor("cursor_menu");
     a1_level_end_step();
 }
@@ -481,6 +492,7 @@ void a1_level_end_update() {
         case kWin:
             if (b.end_step == 1 && !a1_bigtext_exists(A1_BT_LEVEL_COMPLETE)) Next();
             else if (b.end_step == 2) TimeBonusCount();
+            else if (b.end_step == 3 && b.castle_visit_due) CastleVisit();
             else if (b.end_step == 3 || (b.end_step == 4 && !b.board_paused)) Next();
             break;
         case kLoseLife:

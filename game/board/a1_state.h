@@ -306,6 +306,7 @@ struct A1_Board {
     bool end_fade_requested = false;  // the finish's last fade was accepted
     int end_fade_retry = 0;           // a refused last fade, asked for again
     bool end_fade_halo = false;
+    bool castle_visit_due = false;  // the castle visit waits for a free transition
 
     // Trophy checks: what this level's chains have reached.
     bool trophy_long_chain = false;

@@ -8,6 +8,8 @@
 #include <set>
 #include <sstream>
 
+#include "platform/os/os.h"
+
 // ---------------------------------------------------------------------------
 // Particle file format
 //
@@ -188,7 +190,7 @@ std::unique_ptr<HgeParticleSystem> HgeParticleSystem::Load(const std::string& fi
 }
 
 HgeParticleSystem::HgeParticleSystem(const HgeParticleInfo& info, HgeSprite* sprite, float fps)
-    : info_(info), sprite_(sprite), fps_(fps), rng_(std::random_device{}()) {}
+    : info_(info), sprite_(sprite), fps_(fps), rng_(os::RandomSeed()) {}
 
 std::unique_ptr<HgeParticleSystem> HgeParticleSystem::Clone(float fps) const {
     return std::make_unique<HgeParticleSystem>(info_, sprite_, fps);

@@ -359,7 +359,7 @@ float HGE::Timer_GetDelta() const { return impl_->frame_seconds; }
 void HGE::Timer_SetDelta(float seconds) { impl_->frame_seconds = seconds; }
 
 void HGE::Random_Seed(int seed) {
-    impl_->rng.seed(seed ? static_cast<std::uint32_t>(seed) : static_cast<std::uint32_t>(std::time(nullptr)));
+    impl_->rng.seed(seed ? static_cast<std::uint32_t>(seed) : os::RandomSeed());
 }
 
 float HGE::Random_Float(float min, float max) {

@@ -281,6 +281,16 @@ std::uint32_t TimeGetTime() {
     return static_cast<std::uint32_t>(std::chrono::duration_cast<std::chrono::milliseconds>(d).count());
 }
 
+std::uint32_t RandomSeed() {
+    static const bool driven = [] {
+        const char* d = std::getenv("OLTRAVIA_DRIVE");
+        return d && *d;
+    }();
+    static std::atomic<std::uint32_t> next{0x4f4c5456u};
+    if (driven) return next.fetch_add(0x9e3779b9u);
+    return std::random_device{}();
+}
+
 void UseFixedClock(bool on) {
     if (on && !g_fixed_clock) g_fixed_now = TimeGetTime();
     g_fixed_clock = on;

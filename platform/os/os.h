@@ -74,6 +74,11 @@ std::uint32_t TimeGetTime();
 void UseFixedClock(bool on);
 void AdvanceFixedClock(std::uint32_t ms);
 
+// A seed for random numbers. A driven game (OLTRAVIA_DRIVE) gets the same
+// seeds in the same order on every run, so a script always meets the same
+// deals, flights and sparks; otherwise each seed is fresh.
+std::uint32_t RandomSeed();
+
 // Shows a message box when a real display is in use and nothing drives the
 // game; always writes the text to stderr, so it never blocks in tests.
 void MessageBox(const std::string& text, const std::string& caption);

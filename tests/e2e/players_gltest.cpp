@@ -49,7 +49,9 @@ std::string Row(int i) { return "310 " + std::to_string(201 + 28 * i); }
 std::string Click(const std::string& at) { return "move " + at + "\nwait 12\nclick " + at + "\nwait 18\n"; }
 
 // A long script runs slower on a loaded machine: it is given time enough.
-int RunLong(Game& game, const std::string& script) { return Game::Wait(game.Start(script), 240); }
+int RunLong(Game& game, const std::string& script, int seconds = 240) {
+    return Game::Wait(game.Start(script), seconds);
+}
 
 std::string Type(const std::string& keys) {
     std::string s;
@@ -167,7 +169,8 @@ TEST(PlayersEndToEnd, AddRenameChooseDeletePlayAndEnterAHighScoreReadBackAfterAR
     for (int life = 0; life < 4; ++life) script += "wait 750\nclick 780 590\nmove 2 2\n";
     script += "wait 700\n" + Type("\b\b\b\b") + "key down SHIFT\ntap C\nkey up SHIFT\nwait 2\n" +
               Type("Y-3 TOP 10") + "wait 20\nsnapshot " + editing + "\ntap RETURN\nwait 20\n" + Click(kHighScoresOk);
-    ASSERT_EQ(RunLong(game, script + kQuit), 0) << game.Log();
+    // The longest run here (some 6500 frames): twice the time of the others.
+    ASSERT_EQ(RunLong(game, script + kQuit, 480), 0) << game.Log();
 
     const Saved played = Read(game);
     EXPECT_EQ(played.names, first.names);

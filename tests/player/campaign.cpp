@@ -51,7 +51,9 @@
 namespace player {
 namespace {
 
-constexpr int kFrameMs = 16;  // the test drive's frame time
+// Frames of 32 ms, a machine running the game at about 30 frames a second:
+// half the frames to draw of the drive's default, for the same play.
+constexpr int kFrameMs = 32;
 // A screen other than the board that stays on top this long waits for
 // something the player cannot give.
 constexpr int kStuckFrames = 4000;
@@ -96,8 +98,7 @@ struct Campaign {
     std::string drive, snapshots;
     CampaignResult result;
     BoardHand hand;
-    int (*input)() = nullptr;
-    int (*update)() = nullptr;
+    GameHooks game;
 
     long frame = 0;
     int busy = 0;          // frames the input given last still takes
@@ -199,37 +200,40 @@ Spot Centre(int x, int y, int placement, int w, int h, const GUI_HitRect& hit, c
     return s;
 }
 
-// A placed button; a screen that moves it elsewhere names the point.
-Spot ButtonSpot(const char* name, const char* desc, const int* moved_to = nullptr) {
-    const int l = GUI_BUTTON_FindLocal(name);
+// The middle of a placed widget's hit rectangle: the widget by name from
+// its table, its type's sprite and hit rectangle. `placement` below 0 is
+// the widget's own; a screen that moves the widget elsewhere names the point.
+template <typename Local, int NL, typename Type, int NT, typename SpriteOf, typename HitOf>
+Spot WidgetSpot(const Local (&locals)[NL], const Type (&types)[NT], const char* name, const char* desc,
+                int placement, SpriteOf sprite_of, HitOf hit_of, const int* moved_to = nullptr) {
+    const int l = GUI_FindRow(locals, name);
     if (l < 0) return {};
-    const GUI_BUTTON_Local& local = GUI_BUTTON_Locals[l];
-    const int t = GUI_BUTTON_FindType(local.type);
-    if (t < 0 || !GUI_BUTTON_Types[t].sprites_loaded) return {};
-    const GUI_BUTTON_Type& type = GUI_BUTTON_Types[t];
-    return Centre(moved_to ? moved_to[0] : local.x, moved_to ? moved_to[1] : local.y, local.placement,
-                  VID_GetW(type.sprite1), VID_GetH(type.sprite1), type.head.hit, desc);
+    const Local& local = locals[l];
+    const int t = GUI_FindRow(types, local.type);
+    if (t < 0 || !types[t].sprites_loaded) return {};
+    const VID_SpriteId sprite = sprite_of(types[t]);
+    return Centre(moved_to ? moved_to[0] : local.x, moved_to ? moved_to[1] : local.y,
+                  placement < 0 ? local.placement : placement, VID_GetW(sprite), VID_GetH(sprite), hit_of(types[t]),
+                  desc);
 }
 
+Spot ButtonSpot(const char* name, const char* desc, const int* moved_to = nullptr) {
+    return WidgetSpot(
+        GUI_BUTTON_Locals, GUI_BUTTON_Types, name, desc, -1, [](const GUI_BUTTON_Type& t) { return t.sprite1; },
+        [](const GUI_BUTTON_Type& t) { return t.head.hit; }, moved_to);
+}
+
+// An edit box's point is its middle once the screen centres it.
 Spot EditSpot(const char* name, const char* desc) {
-    const int l = GUI_EDIT_FindLocal(name);
-    if (l < 0) return {};
-    const GUI_EDIT_Local& local = GUI_EDIT_Locals[l];
-    const int t = GUI_EDIT_FindType(local.type);
-    if (t < 0 || !GUI_EDIT_Types[t].sprites_loaded) return {};
-    const GUI_EDIT_Type& type = GUI_EDIT_Types[t];
-    return Centre(local.x, local.y, 0, VID_GetW(type.box), VID_GetH(type.box), type.hit, desc);
+    return WidgetSpot(
+        GUI_EDIT_Locals, GUI_EDIT_Types, name, desc, 0, [](const GUI_EDIT_Type& t) { return t.box; },
+        [](const GUI_EDIT_Type& t) { return t.hit; });
 }
 
 Spot CheckSpot(const char* name, const char* desc) {
-    const int l = GUI_CHECK_FindLocal(name);
-    if (l < 0) return {};
-    const GUI_CHECK_Local& local = GUI_CHECK_Locals[l];
-    const int t = GUI_CHECK_FindType(local.type);
-    if (t < 0 || !GUI_CHECK_Types[t].sprites_loaded) return {};
-    const GUI_CHECK_Type& type = GUI_CHECK_Types[t];
-    return Centre(local.x, local.y, local.placement, VID_GetW(type.normal[0]), VID_GetH(type.normal[0]),
-                  type.head.hit, desc);
+    return WidgetSpot(
+        GUI_CHECK_Locals, GUI_CHECK_Types, name, desc, -1, [](const GUI_CHECK_Type& t) { return t.normal[0]; },
+        [](const GUI_CHECK_Type& t) { return t.head.hit; });
 }
 
 void Click(const Spot& s, const char* what) {
@@ -553,11 +557,11 @@ int Input() {
         a1_input_use(nullptr);
         c.hand.Drop();
     }
-    return c.input();
+    return c.game.input();
 }
 
 int Update() {
-    const int r = g_c.update();
+    const int r = g_c.game.update();
     Campaign& c = g_c;
     ++c.frame;
     WatchBoard();
@@ -617,13 +621,7 @@ CampaignResult PlayCampaign(const std::string& game_folder, int difficulty, cons
     g_c.difficulty = difficulty;
     g_c.drive = DriveFile(home);
     g_c.snapshots = snapshots;
-    a0_configure_engine();
-    g_c.input = MAIN_Callbacks.input;
-    g_c.update = MAIN_Callbacks.update;
-    MAIN_Callbacks.input = Input;
-    MAIN_Callbacks.update = Update;
-    MAIN_Run(nullptr, nullptr, nullptr, 0);
-    a1_input_use(nullptr);
+    RunGame(Input, Update, &g_c.game);
 
     CampaignResult& res = g_c.result;
     if (res.failure.empty() && MAIN_ProcessStatus() != 0) res.failure = "the game stopped (see its log)";

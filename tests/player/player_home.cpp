@@ -7,6 +7,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/core/main_callbacks.h"
+#include "engine/run/main_run.h"
+#include "game/board/a1_input.h"
+#include "game/shell/a0_main.h"
+
 namespace player {
 
 bool MakeHome(const std::string& game_folder, int frame_ms, std::string* home, std::string* failure) {
@@ -38,6 +43,16 @@ bool MakeHome(const std::string& game_folder, int frame_ms, std::string* home, s
 std::string DriveFile(const std::string& home) { return home + "/drive.txt"; }
 
 std::string UserFolder(const std::string& home) { return home + "/Documents/My Games/Quellmoor/Oltravia"; }
+
+void RunGame(int (*input)(), int (*update)(), GameHooks* game) {
+    a0_configure_engine();
+    game->input = MAIN_Callbacks.input;
+    game->update = MAIN_Callbacks.update;
+    MAIN_Callbacks.input = input;
+    MAIN_Callbacks.update = update;
+    MAIN_Run(nullptr, nullptr, nullptr, 0);
+    a1_input_use(nullptr);
+}
 
 std::vector<std::string> LogLines(const std::string& home, const std::string& text) {
     std::vector<std::string> lines;

@@ -40,8 +40,7 @@ struct Run {
     BoardHand hand;
     int away_frames = 0;  // frames the board has been covered or off
     Result result;
-    int (*input)() = nullptr;
-    int (*update)() = nullptr;
+    GameHooks game;
 };
 Run g_run;
 
@@ -69,7 +68,7 @@ void OpenLevel() {
 
 int Input() {
     if (g_run.phase == Phase::Playing) g_run.hand.Steer();
-    return g_run.input();
+    return g_run.game.input();
 }
 
 void Stop() {
@@ -78,7 +77,7 @@ void Stop() {
 }
 
 int Update() {
-    const int r = g_run.update();
+    const int r = g_run.game.update();
     A1_Board& b = a1_board;
     switch (g_run.phase) {
         case Phase::Loading: OpenLevel(); break;
@@ -122,14 +121,8 @@ Result PlayLevel(const std::string& game_folder, int level, int difficulty) {
     g_run = Run{};
     g_run.level = level;
     g_run.difficulty = difficulty;
-    a0_configure_engine();
-    g_run.input = MAIN_Callbacks.input;
-    g_run.update = MAIN_Callbacks.update;
-    MAIN_Callbacks.input = Input;
-    MAIN_Callbacks.update = Update;
     a1_input_use(&g_run.hand);
-    MAIN_Run(nullptr, nullptr, nullptr, 0);
-    a1_input_use(nullptr);
+    RunGame(Input, Update, &g_run.game);
     if (!g_run.result.ended && g_run.result.failure.empty())
         g_run.result.failure = MAIN_ProcessStatus() != 0 ? "the game stopped (see Oltravia.log)" : "the game ended";
     g_run.result.turns = g_run.hand.Turns();

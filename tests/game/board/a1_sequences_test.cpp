@@ -4,6 +4,7 @@
 // end when the test says.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstring>
 #include <string>
 #include <vector>
@@ -263,6 +264,50 @@ TEST_F(Sequences, ARefusedLastFadeIsAskedForAgain) {
     seq.accept_fades = true;
     Frame();
     EXPECT_EQ(seq.fades, std::vector<int>{25});
+}
+
+// A win that brings a new trophy and fills the emerald counter: the
+// trophies' fade takes the frame, the castle's is refused. The castle visit
+// still comes, before the summary, once the trophies screen is left; a
+// castle fade refused on its own is asked for again as well.
+TEST_F(Sequences, ACastleVisitRefusedBehindTheTrophiesComesBeforeTheSummary) {
+    for (const bool refused_once : {false, true}) {
+        a1_board = A1_Board{};
+        BuildField({"r g b"});
+        a1_board.time_limit_ms = 60000;
+        a1_board.lives = 2;
+        a1_board.emerald_fx_shown = true;
+        a0_reset_profile(0, false);
+        a1_pending_trophy = 2;
+        seq.fades.clear();
+        seq.playing = false;
+        a0_options.game_mode = 1;  // untimed: no time bonus before the store
+        a1_level_end_begin(0);
+        seq.texts_end = true;
+        Frame();  // "level complete" ends: progress stored, trophies asked for
+        seq.texts_end = false;
+        ASSERT_EQ(a1_board.end_step, 3);
+        EXPECT_EQ(seq.fades, std::vector<int>{35}) << "the castle's fade was refused";
+        Frame();
+        EXPECT_EQ(a1_board.end_step, 3) << "nothing moves while the trophies' fade plays";
+        seq.playing = false;  // back from the trophies screen
+        seq.accept_fades = !refused_once;
+        Frame();
+        if (refused_once) {
+            EXPECT_EQ(a1_board.end_step, 3) << "a refused castle fade keeps the summary waiting";
+            seq.accept_fades = true;
+            Frame();
+        }
+        EXPECT_EQ(seq.fades, (std::vector<int>{35, 44})) << refused_once;
+        EXPECT_EQ(a1_board.end_step, 3) << refused_once;
+        seq.playing = false;  // back from the castle
+        Frame();
+        EXPECT_EQ(a1_board.end_step, 4) << "then the summary";
+        seq.playing = false;
+        Frame();
+        EXPECT_EQ(std::count(seq.fades.begin(), seq.fades.end(), 44), 1) << "one castle visit";
+    }
+    a1_pending_trophy = -1;
 }
 
 TEST_F(Sequences, TheStartShowsTheTitleThenTheFieldComesInAndTheTimerFills) {
