@@ -159,6 +159,35 @@ void Brazier(cairo_t* cr, double x, double y) {
     cairo_fill(cr);
 }
 
+// The altar between the lands, where a newly reached hero is greeted: a
+// stepped stone block with a bronze band, a flame burning on its top slab.
+// (x, base) is the middle of its lowest step's foot.
+void Altar(cairo_t* cr, double x, double base) {
+    const double parts[][4] = {{-26, -8, 52, 8}, {-20, -14, 40, 6}, {-15, -32, 30, 18}, {-19, -38, 38, 6}};
+    for (const auto& p : parts) {
+        cairo_rectangle(cr, x + p[0], base + p[1], p[2], p[3]);
+        tools::MarbleFill(cr, base + p[1], p[3]);
+        Source(cr, tools::kBronze);
+        cairo_set_line_width(cr, 1.2);
+        cairo_stroke(cr);
+    }
+    cairo_rectangle(cr, x - 15, base - 26, 30, 4);
+    Source(cr, tools::kBronze);
+    cairo_fill(cr);
+    const double top = base - 38;
+    cairo_move_to(cr, x, top - 22);
+    cairo_curve_to(cr, x + 10, top - 12, x + 11, top - 3, x + 7, top);
+    cairo_line_to(cr, x - 7, top);
+    cairo_curve_to(cr, x - 11, top - 3, x - 8, top - 12, x, top - 22);
+    cairo_pattern_t* flame = cairo_pattern_create_radial(x, top - 4, 1, x, top - 8, 16);
+    cairo_pattern_add_color_stop_rgb(flame, 0, 1.0, 0.95, 0.70);
+    cairo_pattern_add_color_stop_rgb(flame, 0.5, 0.98, 0.60, 0.15);
+    cairo_pattern_add_color_stop_rgb(flame, 1, 0.80, 0.22, 0.05);
+    cairo_set_source(cr, flame);
+    cairo_fill(cr);
+    cairo_pattern_destroy(flame);
+}
+
 void MapBack(cairo_t* cr, int w, int h) {
     cairo_rectangle(cr, 0, 0, w, h);
     tools::Gradient(cr, 0, h, {{0, {0.62, 0.70, 0.70}}, {1, {0.45, 0.55, 0.60}}});
@@ -173,12 +202,7 @@ void MapBack(cairo_t* cr, int w, int h) {
     }
     for (int k = 0; k < kLocations; ++k) Land(cr, k, kCentre[k][0], kCentre[k][1], false);
     Road(cr);
-    // The altar between the lands, where a newly reached hero is greeted.
-    cairo_rectangle(cr, 380, 258, 40, 26);
-    tools::MarbleFill(cr, 258, 26);
-    Source(cr, tools::kBronze);
-    cairo_set_line_width(cr, 1.5);
-    cairo_stroke(cr);
+    Altar(cr, 400, 286);
     Brazier(cr, 40, 42);
     Brazier(cr, 760, 42);
     // The bottom band the two buttons stand on.
