@@ -590,10 +590,11 @@ trophies = {
   -- The trophies screen: the size of each owned trophy (by number), and
   -- where the tooltip's plate (280 x 56) and the middle of its text stand
   -- from the pointer: above it and centred, so that the outer columns'
-  -- tips stay on the screen.
+  -- tips stay on the screen, and high enough that a trophy pointed at near
+  -- its middle (96 pixels tall) stays in view under its tip.
   trophy_scale = { 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1.1 },
-  tip_back_dx = -140, tip_back_dy = -66,
-  tip_text_dx = 0, tip_text_dy = -38,
+  tip_back_dx = -140, tip_back_dy = -110,
+  tip_text_dx = 0, tip_text_dy = -82,
   -- The castle: how long the finished castle is admired before its trophy (ms).
   allcastle_time = 1500,
 }

@@ -281,10 +281,11 @@ TEST_F(Sequences, ACastleVisitRefusedBehindTheTrophiesComesBeforeTheSummary) {
         a1_pending_trophy = 2;
         seq.fades.clear();
         seq.playing = false;
-        a0_options.game_mode = 1;  // untimed: no time bonus before the store
+        a1_board.elapsed_ms = 60000;  // no time left: the bonus is counted at once
         a1_level_end_begin(0);
         seq.texts_end = true;
-        Frame();  // "level complete" ends: progress stored, trophies asked for
+        // "level complete" and the bonus's captions end: progress stored, trophies asked for.
+        for (int n = 0; n < 10 && a1_board.end_step < 3; ++n) Frame();
         seq.texts_end = false;
         ASSERT_EQ(a1_board.end_step, 3);
         EXPECT_EQ(seq.fades, std::vector<int>{35}) << "the castle's fade was refused";
