@@ -38,7 +38,7 @@ a0_main_data = {
   },
   -- Message box and level summary: where the torch flame over the hero's
   -- frame burns, from the window's top-left.
-  hero_torch_xy = { 280, 80 },
+  hero_torch_xy = { 120, 155 },
 }
 
 ---------------------------------------------------------------- board ----
