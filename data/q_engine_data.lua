@@ -164,7 +164,7 @@ gui_static_text = {
     a12_string = {
       { 1, 0, 0, "font_big", "Oltravia" },
       { 1, 0, 0, "font_medium_dark", "A puzzle game of Greek myths" },
-      { 1, 0, 0, "font_medium_gold", "Made with" },
+      { 1, 0, 0, "font_medium_bronze", "Made with" },
       { 1, 0, 0, "font_medium_dark", "its own 2D engine in C++17" },
       { 1, 0, 0, "font_medium_dark", "SDL2, OpenGL and libepoxy" },
       { 1, 0, 0, "font_medium_dark", "Lua 5.1" },
@@ -172,9 +172,9 @@ gui_static_text = {
       { 1, 0, 0, "font_medium_dark", "libsamplerate" },
       { 1, 0, 0, "font_medium_dark", "libjpeg-turbo and stb" },
       { 1, 0, 0, "font_medium_dark", "Cairo and FreeType" },
-      { 1, 0, 0, "font_medium_gold", "Lettering" },
+      { 1, 0, 0, "font_medium_bronze", "Lettering" },
       { 1, 0, 0, "font_medium_dark", "the DejaVu fonts" },
-      { 1, 0, 0, "font_medium_gold", "Thank you for playing!" },
+      { 1, 0, 0, "font_medium_bronze", "Thank you for playing!" },
     },
     -- Myths: the title, a sealed myth's words and an open myth's name
     -- (the ninth names the player).
@@ -2913,9 +2913,9 @@ end
 -- named by a26_castle.clouds in q_gamedata.lua.
 do
   local levels = { 4, 2, 2, 6, 6, 4, 2, 2, 2, 2 }
-  local places = { { 320, 150, 160, 230 }, { 230, 170, 80, 230 }, { 490, 170, 80, 230 }, { 350, 300, 100, 100 },
-                   { 170, 300, 460, 100 }, { 630, 170, 150, 120 }, { 100, 280, 100, 140 }, { 600, 280, 100, 140 },
-                   { 380, 90, 40, 70 }, { 30, 370, 60, 120 } }
+  local places = { { 320, 170, 160, 230 }, { 230, 170, 80, 230 }, { 490, 170, 80, 230 }, { 350, 300, 100, 100 },
+                   { 170, 300, 460, 100 }, { 640, 288, 150, 120 }, { 100, 280, 100, 140 }, { 600, 280, 100, 140 },
+                   { 380, 110, 40, 70 }, { 30, 370, 60, 120 } }
   local S = sprites.SPRITES
   textures.TEXTURES.castle_back = "pictures\\castle_back.png"
   textures.TEXTURES.castle_icons = "pictures\\castle_icons.png"

@@ -59,6 +59,8 @@ constexpr FontSpec kFonts[] = {
     {"font_medium_white", "DejaVuSans-Bold.ttf", 18, {255, 255, 255}, 0, {0, 0, 0}},
     {"font_medium_gold", "DejaVuSans-Bold.ttf", 18, {240, 196, 82}, 0, {0, 0, 0}},
     {"font_medium_dark", "DejaVuSans-Bold.ttf", 18, {72, 44, 20}, 0, {0, 0, 0}},
+    // Headings on parchment, where the bright gold fades into the paper.
+    {"font_medium_bronze", "DejaVuSans-Bold.ttf", 18, {150, 96, 16}, 0, {0, 0, 0}},
     {"font_big", "DejaVuSerif-Bold.ttf", 32, {246, 204, 84}, 2, {42, 22, 6}},
 };
 

@@ -105,8 +105,8 @@ TEST(Castle, AWonLevelUpgradesTheCastleWithTheSecondOptionAndTheProfileStoresIt)
     // The keep, at the second choice's level, stands where the hill was bare.
     EXPECT_GT(e2e::PixelsChanged(b, n, 340, 160, 460, 380), 15000) << "a part built on the hill";
     const std::string pictures = std::string(OLTRAVIA_GAME_DIR) + "/pictures/";
-    const double second = Unlike(n, e2e::LoadPicture(pictures + "castle_1_2.png"), 320, 150),
-                 first = Unlike(n, e2e::LoadPicture(pictures + "castle_1_1.png"), 320, 150);
+    const double second = Unlike(n, e2e::LoadPicture(pictures + "castle_1_2.png"), 320, 170),
+                 first = Unlike(n, e2e::LoadPicture(pictures + "castle_1_1.png"), 320, 170);
     EXPECT_LT(second, 12) << "the keep looks like its second level";
     EXPECT_GT(first, 2 * second) << "not like its first";
     // Back on the board, which goes on to the summary: the board's left
