@@ -233,10 +233,10 @@ gui_static_text = {
     -- and after a set the desktop did not take; the preview's hint.
     a21_text = {
       { 110, 174, 0, "font_medium_dark", "Aegean" },
-      { 280, 174, 0, "font_medium_dark", "Marble" },
-      { 450, 174, 0, "font_medium_dark", "Dusk" },
-      { 195, 304, 0, "font_medium_dark", "Grove" },
-      { 365, 304, 0, "font_medium_dark", "Night" },
+      { 280, 174, 0, "font_medium_dark", "Temple" },
+      { 450, 174, 0, "font_medium_dark", "Ship" },
+      { 195, 304, 0, "font_medium_dark", "Mountain" },
+      { 365, 304, 0, "font_medium_dark", "Marble" },
     },
     a21_locked = {
       { 110, 174, 0, "font_medium_dark", "Locked" },
@@ -437,7 +437,7 @@ textures = {
     win_tip_small = "pictures\\win_tip_small.png",
     win_tip_big = "pictures\\win_tip_big.png",
     win_ornaments = "pictures\\win_ornaments.png",
-    -- Desktop wallpapers: JPEG pictures (w_1 in grey), converted to BMP when chosen.
+    -- Desktop wallpapers: JPEG pictures (w_4 in grey), converted to BMP when chosen.
     w_0 = "pictures\\w_0.jpg",
     w_1 = "pictures\\w_1.jpg",
     w_2 = "pictures\\w_2.jpg",

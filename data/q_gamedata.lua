@@ -38,7 +38,7 @@ a0_main_data = {
   },
   -- Message box and level summary: where the torch flame over the hero's
   -- frame burns, from the window's top-left.
-  hero_torch_xy = { 280, 80 },
+  hero_torch_xy = { 120, 155 },
 }
 
 ---------------------------------------------------------------- board ----
@@ -558,8 +558,9 @@ comics = {
   level_24 = { 2, 3 },
 }
 -- Myths: where the two chains lie over a sealed myth's button (150 x 44),
+-- across its top and bottom edges so its "Sealed" reads between them,
 -- from its top-left corner.
-a24_myths = { chain1_dx = 42, chain1_dy = 22, chain2_dx = 108, chain2_dy = 22 }
+a24_myths = { chain1_dx = 42, chain1_dy = 0, chain2_dx = 108, chain2_dy = 44 }
 texts.GUI = texts.GUI or {}
 -- The myths' buttons: an open myth's short name; the ninth shows the player's name.
 texts.GUI.a24_myth_1 = "Zeus"

@@ -1,6 +1,8 @@
 // Draws the desktop wallpapers of the sample data set (textures w_0 .. w_4)
 // with Cairo and stores them as JPEG pictures, the form the wallpaper
-// conversion reads. w_1 is stored greyscale (one channel), as a marble relief.
+// conversion reads. w_1 to w_3 are the temple, ship and mountain mosaics'
+// pictures (the wallpaper a mosaic awards is its own picture); w_4 is stored
+// greyscale (one channel), as a marble relief.
 // Also the wallpapers window's pictures, a21_wallpapers.png: the thumbnails
 // (120 x 90, one every 128 pixels) in the top row, their locked looks below,
 // then the hover frame and the selection frame (128 x 98), a torch (14 x
@@ -19,6 +21,7 @@
 #include <string>
 
 #include "tools/cairo_support.h"
+#include "tools/mosaic_scenes.h"
 
 namespace {
 
@@ -111,7 +114,7 @@ void Aegean(cairo_t* cr) {
     }
 }
 
-// w_1: a marble relief, stored in grey: a meander border around a hexagon rosette.
+// w_4: a marble relief, stored in grey: a meander border around a hexagon rosette.
 void Marble(cairo_t* cr) {
     Gradient(cr, 0, kH, {{0.0, 0.86, 0.85, 0.82}, {0.5, 0.70, 0.69, 0.66}, {1.0, 0.52, 0.51, 0.49}});
     cairo_set_line_width(cr, 1.5);
@@ -146,56 +149,16 @@ void Marble(cairo_t* cr) {
     }
 }
 
-// w_2: dusk over the mountains, the evening star above.
-void Dusk(cairo_t* cr) {
-    Gradient(cr, 0, kH, {{0.0, 0.16, 0.10, 0.36}, {0.5, 0.86, 0.42, 0.30}, {0.75, 0.98, 0.74, 0.44},
-                         {1.0, 0.30, 0.18, 0.16}});
-    const double peaks[][2] = {{0, 430}, {140, 300}, {260, 380}, {400, 250}, {560, 370}, {680, 290}, {800, 400}};
-    cairo_move_to(cr, 0, kH);
-    for (const auto& p : peaks) cairo_line_to(cr, p[0], p[1]);
-    cairo_line_to(cr, kW, kH);
-    cairo_close_path(cr);
-    cairo_set_source_rgb(cr, 0.20, 0.12, 0.20);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 1.0, 0.97, 0.88);
-    cairo_arc(cr, 600, 90, 9, 0, 2 * M_PI);
-    cairo_fill(cr);
-    cairo_set_source_rgb(cr, 0.96, 0.86, 0.60);
-    Temple(cr, 340, 262, 120, 4, 44);
+// w_1, w_2, w_3: the pictures of the three mosaics that award them, at full size.
+void MosaicScene(cairo_t* cr, void (*scene)(cairo_t*)) {
+    cairo_save(cr);
+    cairo_scale(cr, kW / tools::mosaic_scenes::kW, kH / tools::mosaic_scenes::kH);
+    scene(cr);
+    cairo_restore(cr);
 }
-
-// w_3: an olive grove in the green of spring.
-void Grove(cairo_t* cr) {
-    Gradient(cr, 0, kH, {{0.0, 0.62, 0.82, 0.96}, {0.5, 0.90, 0.95, 0.90}, {0.51, 0.52, 0.66, 0.30},
-                         {1.0, 0.28, 0.42, 0.16}});
-    for (int i = 0; i < 9; ++i) {
-        const double x = 60 + i * 88, y = 340 + (i % 3) * 60;
-        cairo_set_source_rgb(cr, 0.36, 0.26, 0.16);
-        cairo_rectangle(cr, x - 5, y - 10, 10, 60);
-        cairo_fill(cr);
-        cairo_set_source_rgba(cr, 0.30, 0.46, 0.24, 0.9);
-        for (int k = 0; k < 5; ++k) cairo_arc(cr, x + (k - 2) * 14, y - 30 - (k % 2) * 16, 26, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-}
-
-// w_4: the night sky of the heroes, a hexagon constellation over a dark sea.
-void Night(cairo_t* cr) {
-    Gradient(cr, 0, kH, {{0.0, 0.02, 0.03, 0.12}, {0.7, 0.08, 0.12, 0.30}, {0.71, 0.03, 0.06, 0.16},
-                         {1.0, 0.01, 0.02, 0.06}});
-    cairo_set_source_rgb(cr, 0.95, 0.95, 1.0);
-    for (int i = 0; i < 120; ++i) {
-        cairo_arc(cr, (i * 131) % kW, (i * 71) % 400, 1 + i % 3 * 0.6, 0, 2 * M_PI);
-        cairo_fill(cr);
-    }
-    cairo_set_source_rgba(cr, 0.86, 0.80, 0.40, 0.8);
-    cairo_set_line_width(cr, 2);
-    Hexagon(cr, 400, 200, 110);
-    cairo_stroke(cr);
-    cairo_set_source_rgba(cr, 0.98, 0.98, 0.90, 0.6);
-    cairo_arc(cr, 660, 460, 40, 0, 2 * M_PI);
-    cairo_fill(cr);
-}
+void TempleScene(cairo_t* cr) { MosaicScene(cr, tools::mosaic_scenes::Temple); }
+void ShipScene(cairo_t* cr) { MosaicScene(cr, tools::mosaic_scenes::Ship); }
+void MountainScene(cairo_t* cr) { MosaicScene(cr, tools::mosaic_scenes::Mountain); }
 
 }  // namespace
 
@@ -308,11 +271,11 @@ int main(int argc, char** argv) {
     if (const int rc = tools::GameFolder(argc, argv, "gen_wallpapers", {"pictures"}, &game)) return rc;
     const std::string pictures = game + "/pictures";
     Save(pictures + "/w_0.jpg", false, Aegean);
-    Save(pictures + "/w_1.jpg", true, Marble);
-    Save(pictures + "/w_2.jpg", false, Dusk);
-    Save(pictures + "/w_3.jpg", false, Grove);
-    Save(pictures + "/w_4.jpg", false, Night);
-    const Painter painters[] = {Aegean, Marble, Dusk, Grove, Night};
+    Save(pictures + "/w_1.jpg", false, TempleScene);
+    Save(pictures + "/w_2.jpg", false, ShipScene);
+    Save(pictures + "/w_3.jpg", false, MountainScene);
+    Save(pictures + "/w_4.jpg", true, Marble);
+    const Painter painters[] = {Aegean, TempleScene, ShipScene, MountainScene, Marble};
     SaveWindowPictures(pictures + "/a21_wallpapers.png", painters, 5);
     return g_ok ? 0 : 1;
 }

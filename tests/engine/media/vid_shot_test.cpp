@@ -272,8 +272,8 @@ TEST(SampleWallpapers, EveryWallpaperOfTheDataSetConvertsUnderItsFileName) {
                 const BmpFile::Rgb c = bmp.At(x, y);
                 coloured += c.r != c.g || c.g != c.b;
             }
-        if (i == 1)
-            EXPECT_EQ(coloured, 0) << "w_1 is the grey one";
+        if (i == 4)
+            EXPECT_EQ(coloured, 0) << "w_4 is the grey one";
         else
             EXPECT_GT(coloured, 1000);
     }
