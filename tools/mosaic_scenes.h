@@ -202,13 +202,16 @@ inline void Ship(cairo_t* cr) {
     cairo_close_path(cr);
     Source(cr, {0.95, 0.90, 0.80});
     cairo_fill_preserve(cr);
+    // The stripes are clipped to the sail by a clip of their own: the
+    // caller's clip (a cell of a picture strip) must survive them.
+    cairo_save(cr);
     cairo_clip(cr);
     Source(cr, {0.75, 0.15, 0.12});
     for (double x = 186; x < 316; x += 26) {
         cairo_rectangle(cr, x, 80, 13, 104);
         cairo_fill(cr);
     }
-    cairo_reset_clip(cr);
+    cairo_restore(cr);
     // Gulls.
     Source(cr, {0.15, 0.12, 0.20});
     cairo_set_line_width(cr, 1.6);
