@@ -302,6 +302,25 @@ inline std::string LevelText(const std::vector<std::pair<int, std::string>>& cel
     return s + "}\n";
 }
 
+// Three cells along the bottom row, each under one tile layer: one chain
+// along them wins the level.
+inline const std::string kOneChainLevel =
+    LevelText({{8, "1,1,1,0,0,0,0,0,0,0,0,0,0,0"}, {9, "2,2,2,0,0,0,0,0,0,0,0,0,0,0"}});
+
+// Game data that makes the named levels ("level_1", ...) deal red only,
+// with no bonus, their field at (300, 70) and in at once.
+inline std::string RedOnlyLevels(const std::vector<std::string>& keys) {
+    std::string list;
+    for (const std::string& k : keys) list += (list.empty() ? "\"" : ", \"") + k + "\"";
+    return "for _, key in ipairs({ " + list +
+           " }) do\n"
+           "  levels_elements[key] = { 1, 0 }\n"
+           "  levels_bonus_max_kol[key] = { 0, 0, 0, 0, 0 }\n"
+           "  levels_startxy[key] = { 300, 70 }\n"
+           "  levels_fieldappear[key] = { { 1, 0, 9 }, { 1, 0, 9 } }\n"
+           "end\n";
+}
+
 // Cell centres of a field that starts at (300, 70), where the test levels
 // put it (levels_startxy); odd columns stand half a cell lower.
 inline int CellX(int col) { return 300 + 44 * col; }

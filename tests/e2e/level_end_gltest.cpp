@@ -18,18 +18,10 @@ using testsupport::ReadFile;
 using testsupport::TempDir;
 using testsupport::WriteFile;
 
-// Three cells along the bottom row, each under one tile layer.
-const std::string kLevel = e2e::LevelText({{8, "1,1,1,0,0,0,0,0,0,0,0,0,0,0"}, {9, "2,2,2,0,0,0,0,0,0,0,0,0,0,0"}});
-
+// Three cells along the bottom row, each under one tile layer: one chain wins.
+const std::string& kLevel = e2e::kOneChainLevel;
 // Level 1 (and the level 2 that follows a win) deal red only.
-const char* const kGameData = R"(
-for _, key in ipairs({ "level_1", "level_2" }) do
-  levels_elements[key] = { 1, 0 }
-  levels_bonus_max_kol[key] = { 0, 0, 0, 0, 0 }
-  levels_startxy[key] = { 300, 70 }
-  levels_fieldappear[key] = { { 1, 0, 9 }, { 1, 0, 9 } }
-end
-)";
+const std::string kGameData = e2e::RedOnlyLevels({"level_1", "level_2"});
 
 // A player at level 1 with `lives`, no tips and no help.
 void Player(const e2e::Game& game, int lives) {

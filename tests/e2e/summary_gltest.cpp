@@ -21,16 +21,9 @@ using e2e::PixelAt;
 using e2e::Rgba;
 
 // Three cells along the bottom row, each under one tile layer: one chain wins.
-const std::string kLevel = e2e::LevelText({{8, "1,1,1,0,0,0,0,0,0,0,0,0,0,0"}, {9, "2,2,2,0,0,0,0,0,0,0,0,0,0,0"}});
+const std::string& kLevel = e2e::kOneChainLevel;
 // Levels 1 and 5 deal red only.
-const char* const kGameData = R"(
-for _, key in ipairs({ "level_1", "level_5" }) do
-  levels_elements[key] = { 1, 0 }
-  levels_bonus_max_kol[key] = { 0, 0, 0, 0, 0 }
-  levels_startxy[key] = { 300, 70 }
-  levels_fieldappear[key] = { { 1, 0, 9 }, { 1, 0, 9 } }
-end
-)";
+const std::string kGameData = e2e::RedOnlyLevels({"level_1", "level_5"});
 
 // To the board, on past the level's title until the field is in.
 const std::string kToThePlay = e2e::kPlayerToTheBoard + "move 2 2\nwait 386\n";
